@@ -1,0 +1,17 @@
+// A push button; Enter presses it while it has the focus, as Space does.
+#pragma once
+
+#include "fontheight.h"
+
+#include <QPushButton>
+
+class TButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit TButton(QWidget* parent = nullptr) : QPushButton(parent) { setAutoDefault(true); }
+    int fontHeight() const { return ::fontHeight(this); }
+    void setFontHeight(int height) { ::setFontHeight(this, height); }
+};

@@ -1,0 +1,55 @@
+// The form: a top-level window placed by its outer frame, with its own colour and
+// font, a control that takes the focus when it opens, and scroll bars that appear
+// when the window is made smaller than the controls it shows.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+
+class QScrollBar;
+
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QRect outerGeometry READ outerGeometry WRITE setOuterGeometry)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QString activeControlName READ activeControlName WRITE setActiveControlName)
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Position and size including the window frame.
+    QRect outerGeometry() const { return outerGeometry_; }
+    void setOuterGeometry(const QRect& geometry);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+
+    int fontHeight() const;
+    void setFontHeight(int height);
+
+    // The control that has the focus, or gets it when the window opens.
+    void setActiveControl(QWidget* control);
+    QString activeControlName() const { return activeControlName_; }
+    void setActiveControlName(const QString& name);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateScrollBars();
+    void scrollTo(QPoint offset);
+
+    QRect outerGeometry_;
+    QString activeControlName_;
+    QScrollBar* horizontalBar_ = nullptr;
+    QScrollBar* verticalBar_ = nullptr;
+    QPoint scrollOffset_;
+    bool shown_ = false;
+};

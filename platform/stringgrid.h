@@ -1,0 +1,51 @@
+// A grid of texts addressed (column, row). The first columns and rows are fixed label
+// cells in the button-face colour; the others are painted in the window colour with
+// lines between them. The current cell is (fixed columns, fixed rows) and is painted
+// in the selection colours. Texts stand 2 pixels in from a cell's top-left corner.
+#pragma once
+
+#include "fontheight.h"
+
+#include <QTableWidget>
+
+class TStringGrid : public QTableWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int fixedCols READ fixedCols WRITE setFixedCols)
+    Q_PROPERTY(int fixedRows READ fixedRows WRITE setFixedRows)
+    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(int gridLineWidth READ gridLineWidth WRITE setGridLineWidth)
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    // Paints the cells changed since the last paint, now.
+    void Repaint();
+
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int count);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int count);
+    int defaultColWidth() const { return defaultColWidth_; }
+    void setDefaultColWidth(int width);
+    int defaultRowHeight() const { return defaultRowHeight_; }
+    void setDefaultRowHeight(int height);
+    int gridLineWidth() const { return gridLineWidth_; }
+    void setGridLineWidth(int width);
+    int fontHeight() const { return ::fontHeight(this); }
+    void setFontHeight(int height) { ::setFontHeight(this, height); }
+
+private:
+    void layoutCells();
+
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    int gridLineWidth_ = 1;
+};
