@@ -19,8 +19,7 @@ public:
     void Initialize(int& argc, char** argv);
 
     // Creates a form; the first one created becomes the main form.
-    template <class Form>
-    void CreateForm(Form*& reference)
+    template <class Form> void CreateForm(Form*& reference)
     {
         reference = new Form();
         addForm(reference);

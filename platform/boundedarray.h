@@ -4,8 +4,7 @@
 #include <array>
 #include <cassert>
 
-template <typename T, int Low, int High>
-class BoundedArray
+template <typename T, int Low, int High> class BoundedArray
 {
     static_assert(Low <= High);
 

@@ -16,8 +16,7 @@ void ShowException(const QString& message);
 // when its event comes again (from a nested message pass) ignores the new event.
 void RunHandler(bool& running, const std::function<void()>& handler);
 
-template <class Form>
-using TNotifyEvent = void (Form::*)(QObject* sender);
+template <class Form> using TNotifyEvent = void (Form::*)(QObject* sender);
 
 // Connects a control's signal to a form's handler; the control is the handler's sender.
 template <class Control, class Signal, class Form>
@@ -29,22 +28,19 @@ void connectHandler(Control* control, Signal signal, Form* form, TNotifyEvent<Fo
 }
 
 // Calls the handler when the button is clicked, by mouse or keyboard.
-template <class Form>
-void OnClick(QAbstractButton* control, Form* form, TNotifyEvent<Form> handler)
+template <class Form> void OnClick(QAbstractButton* control, Form* form, TNotifyEvent<Form> handler)
 {
     connectHandler(control, &QAbstractButton::clicked, form, handler);
 }
 
 // Calls the handler whenever the box is ticked or unticked, by the user or the program.
-template <class Form>
-void OnClick(QCheckBox* control, Form* form, TNotifyEvent<Form> handler)
+template <class Form> void OnClick(QCheckBox* control, Form* form, TNotifyEvent<Form> handler)
 {
     connectHandler(control, &QCheckBox::toggled, form, handler);
 }
 
 // Calls the create handler of a form that has just been built.
-template <class Form>
-void OnCreate(Form* form, TNotifyEvent<Form> handler)
+template <class Form> void OnCreate(Form* form, TNotifyEvent<Form> handler)
 {
     bool running = false;
     RunHandler(running, [&] { (form->*handler)(form); });

@@ -24,8 +24,7 @@ void substituteMissingFonts()
 
 } // namespace
 
-TForm::TForm(QWidget* parent)
-    : QWidget(parent)
+TForm::TForm(QWidget* parent) : QWidget(parent)
 {
     substituteMissingFonts();
     setAutoFillBackground(true);

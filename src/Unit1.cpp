@@ -4,8 +4,8 @@
 #include "dialogs.h"
 #include "events.h"
 #include "integer.h"
-#include "sysutils.h"
 #include "system.h"
+#include "sysutils.h"
 
 BoundedArray<std::int32_t, 1, 8> Damen;
 TForm1* Form1 = nullptr;

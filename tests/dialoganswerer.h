@@ -1,0 +1,31 @@
+// Answers every message box that opens while it lives: first lets the test look at the
+// box, then presses the button with the given text (or the one the test picks).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QMessageBox;
+
+class DialogAnswerer : public QObject
+{
+public:
+    // The function may return a button text of its own; an empty one keeps the default.
+    using Inspect = std::function<QString(QMessageBox*)>;
+
+    explicit DialogAnswerer(QString buttonText, Inspect inspect = {});
+    ~DialogAnswerer() override;
+
+    int answered() const { return answered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void answer(QMessageBox* box);
+
+    QString buttonText_;
+    Inspect inspect_;
+    int answered_ = 0;
+};

@@ -1,0 +1,87 @@
+# Sourced by the end-to-end tests: a private X server on a free display, the program
+# in it, and a user's hands (xdotool). Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
+set -euo pipefail
+
+work=$(mktemp -d)
+x_pid=""
+app_pid=""
+
+stop_session() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+    [ -n "$x_pid" ] && wait "$x_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    x_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+start_app() {
+    XDG_RUNTIME_DIR=$work "$ACHTDAMEN" 2>"$work/app.log" &
+    app_pid=$!
+}
+
+# Prints the id of the first visible window whose title matches, waiting up to $2 seconds.
+wait_for_window() {
+    local pattern=$1 seconds=${2:-10} id
+    for _ in $(seq $((seconds * 50))); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for '$pattern'"
+        sleep 0.02
+    done
+    fail "no window '$pattern' after $seconds s"
+}
+
+# Waits until no visible window's title matches.
+wait_until_gone() {
+    local pattern=$1 seconds=${2:-10}
+    for _ in $(seq $((seconds * 50))); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.02
+    done
+    fail "window '$pattern' still there after $seconds s"
+}
+
+# Waits up to $1 seconds for the program to end and sets exit_code; not in a subshell,
+# which could not wait for it.
+wait_for_exit() {
+    local seconds=${1:-10}
+    for _ in $(seq $((seconds * 50))); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            exit_code=0
+            wait "$app_pid" || exit_code=$?
+            app_pid=""
+            return 0
+        fi
+        sleep 0.02
+    done
+    fail "the program did not end within $seconds s"
+}
+
+# Clicks at a point given relative to a window.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+screenshot() {
+    import -window "$1" "$OUT_DIR/$2"
+}

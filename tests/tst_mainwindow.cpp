@@ -1,0 +1,241 @@
+// The main window as its stored layout builds it.
+#include "Unit1.h"
+#include "memo.h"
+#include "radiogroup.h"
+#include "stringgrid.h"
+#include "trackbar.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+template <class Control = QWidget> Control* control(QWidget* form, const char* name)
+{
+    auto* found = form->findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void tabOrderAndFocus();
+    void boardLabelsAndSettings();
+    void boardLook();
+    void scrollBarsWhenSmallerThanTheControls();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void MainWindowTest::init()
+{
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    form_.reset();
+}
+
+void MainWindowTest::window()
+{
+    QCOMPARE(form_->windowTitle(), QStringLiteral("     Acht-Damen-Problem"));
+    QCOMPARE(form_->frameGeometry(), QRect(202, 230, 490, 554));
+    QCOMPARE(form_->palette().color(QPalette::Window), QColor(210, 206, 125));
+    QCOMPARE(form_->font().pixelSize(), 24);
+    QCOMPARE(form_->font().bold(), false);
+    QCOMPARE(form_->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form_->windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowMinMaxButtonsHint);
+    QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void MainWindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+
+    const auto row = [](const char* name, QRect geometry, const char* text, int pixels, bool bold,
+                        bool shown, bool enabled = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromUtf8(text)
+                            << pixels << bold << shown << enabled;
+    };
+    row("PositionenLabel", {360, 24, 93, 48}, "getestete Positionen:", 19, false, false);
+    row("LoesungsLabel", {96, 32, 123, 29}, "Lösung Nr.:", 24, false, false);
+    row("PauseLabel", {40, 488, 95, 20}, "Pausenzeit:", 16, true, false);
+    row("Positionsliste", {376, 80, 57, 433}, "", 24, false, false);
+    row("StartButton", {184, 408, 73, 33}, "Start", 24, false, true);
+    row("Spielfeld", {40, 88, 289, 289}, "", 24, true, true, false);
+    row("LoesungsnummerEdit", {224, 32, 57, 37}, "0", 24, false, false);
+    row("TempoBar", {136, 488, 153, 33}, "", 24, false, false);
+    row("SuchCheckbox", {40, 456, 185, 25}, "Zeige Suchstrategie", 16, true, true);
+    row("RadioGroup1", {40, 384, 113, 65}, "", 16, true, true);
+}
+
+void MainWindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+
+    auto* widget = control(form_.get(), qPrintable(name));
+    QCOMPARE(widget->parentWidget(), form_.get());
+    QCOMPARE(widget->geometry(), geometry);
+    for (const char* property : {"text", "plainText", "title"}) {
+        if (const QVariant value = widget->property(property); value.isValid()) {
+            QCOMPARE(value.toString(), text);
+        }
+    }
+    QCOMPARE(widget->font().pixelSize(), fontPixels);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->isVisible(), shown);
+    QCOMPARE(widget->isEnabled(), enabled);
+}
+
+void MainWindowTest::tabOrderAndFocus()
+{
+    QCOMPARE(QApplication::focusWidget(), control(form_.get(), "StartButton"));
+
+    const QStringList expected{"Positionsliste", "StartButton",  "Spielfeld",  "LoesungsnummerEdit",
+                               "TempoBar",       "SuchCheckbox", "RadioGroup1"};
+    QStringList chain;
+    QWidget* widget = control(form_.get(), "Positionsliste");
+    do {
+        if (expected.contains(widget->objectName())) {
+            chain << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != control(form_.get(), "Positionsliste"));
+    QCOMPARE(chain, expected);
+
+    // The hidden controls and the board are passed over; the strategy comes after the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(form_.get(), "SuchCheckbox"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* rekursiv = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(rekursiv != nullptr);
+    QCOMPARE(rekursiv->parentWidget(), control(form_.get(), "RadioGroup1"));
+    QCOMPARE(rekursiv->text(), QStringLiteral("rekursiv"));
+    QVERIFY(rekursiv->isChecked());
+}
+
+void MainWindowTest::boardLabelsAndSettings()
+{
+    auto* grid = control<TStringGrid>(form_.get(), "Spielfeld");
+    QCOMPARE(grid->columnCount(), 9);
+    QCOMPARE(grid->rowCount(), 9);
+    QCOMPARE(grid->cell(0, 0), QString());
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(grid->cell(n, 0), QString::number(n));
+        QCOMPARE(grid->cell(0, n), QString(QChar(u'a' + n - 1)));
+        for (int m = 1; m <= 8; ++m) {
+            QCOMPARE(grid->cell(n, m), QString());
+        }
+    }
+    QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->frameShadow(), QFrame::Plain);
+    QCOMPARE(grid->lineWidth(), 1);
+
+    auto* group = control<TRadioGroup>(form_.get(), "RadioGroup1");
+    QCOMPARE(group->items(), QStringList({"rekursiv", "iterativ"}));
+    QCOMPARE(group->ItemIndex(), 0);
+
+    auto* bar = control<TTrackBar>(form_.get(), "TempoBar");
+    QCOMPARE(bar->orientation(), Qt::Horizontal);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 1000);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->tickInterval(), 100);
+
+    auto* box = control<QCheckBox>(form_.get(), "SuchCheckbox");
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+
+    auto* memo = control<TMemo>(form_.get(), "Positionsliste");
+    QCOMPARE(memo->lineCount(), 0);
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!control<QLineEdit>(form_.get(), "LoesungsnummerEdit")->isReadOnly());
+}
+
+// Pixels inside the grid's 1-pixel border: the label column and row are 30 wide, each
+// board cell 30 with a 2-pixel line after it when another board cell follows.
+void MainWindowTest::boardLook()
+{
+    auto* grid = control<TStringGrid>(form_.get(), "Spielfeld");
+    const QImage image = grid->grab().toImage();
+    const QPalette palette = grid->palette();
+    const auto at = [&](int x, int y) { return image.pixel(1 + x, 1 + y); };
+    const auto colour = [&](QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role).rgb();
+    };
+    const auto cellLeft = [](int n) { return n == 0 ? 0 : 30 + (n - 1) * 32; };
+
+    QCOMPARE(at(28, cellLeft(1) + 27), colour(QPalette::Button));
+    QCOMPARE(at(cellLeft(1) + 31, 28), colour(QPalette::Button));
+    QCOMPARE(at(cellLeft(1) + 15, cellLeft(1) + 15), colour(QPalette::Highlight));
+    QCOMPARE(at(cellLeft(2) + 15, cellLeft(2) + 15), colour(QPalette::Base));
+    QCOMPARE(at(cellLeft(2) + 30, cellLeft(2) + 15), colour(QPalette::Mid));
+    QCOMPARE(at(cellLeft(2) + 15, cellLeft(2) + 31), colour(QPalette::Mid));
+    QCOMPARE(at(cellLeft(8) + 29, cellLeft(8) + 29), colour(QPalette::Base));
+}
+
+void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
+{
+    const auto visibleBars = [this] {
+        int count = 0;
+        for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            count += bar->isVisible() ? 1 : 0;
+        }
+        return count;
+    };
+    auto* grid = control(form_.get(), "Spielfeld");
+    QCOMPARE(visibleBars(), 0);
+
+    form_->resize(200, 300);
+    QCOMPARE(visibleBars(), 2);
+    for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        bar->setValue(bar->maximum());
+    }
+    QVERIFY(grid->x() < 40);
+    QVERIFY(grid->y() < 88);
+
+    form_->resize(490, 554);
+    QCOMPARE(visibleBars(), 0);
+    QCOMPARE(grid->pos(), QPoint(40, 88));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
