@@ -7,9 +7,30 @@
 #include <QPointer>
 #include <QTest>
 
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+// The offscreen platform warns at every message box it shows that it cannot pass size
+// hints on; that says nothing about the program. Everything else goes to the test log.
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        testLog(type, context, text);
+    }
+}
+
+} // namespace
+
 DialogAnswerer::DialogAnswerer(QString buttonText, Inspect inspect)
     : buttonText_(std::move(buttonText)), inspect_(std::move(inspect))
 {
+    // Installed here, after Qt Test has installed its own handler.
+    static const bool installed = [] {
+        testLog = qInstallMessageHandler(dropSizeHintWarnings);
+        return true;
+    }();
+    Q_UNUSED(installed);
     qApp->installEventFilter(this);
 }
 
@@ -39,13 +60,11 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
 
 void DialogAnswerer::answer(QMessageBox* box)
 {
-    QString text = buttonText_;
-    if (inspect_) {
-        if (const QString chosen = inspect_(box); !chosen.isEmpty()) {
-            text = chosen;
-        }
-    }
     ++answered_;
+    const QString text = inspect_ ? inspect_(box) : buttonText_;
+    if (text.isEmpty()) {
+        return;
+    }
     for (QAbstractButton* button : box->buttons()) {
         if (button->text() == text) {
             button->click();

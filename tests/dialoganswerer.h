@@ -1,5 +1,6 @@
 // Answers every message box that opens while it lives: first lets the test look at the
-// box, then presses the button with the given text (or the one the test picks).
+// box, then presses the button with the given text, or the one the test's function
+// names; when that function returns an empty text it has answered the box itself.
 #pragma once
 
 #include <QObject>
@@ -11,7 +12,6 @@ class QMessageBox;
 class DialogAnswerer : public QObject
 {
 public:
-    // The function may return a button text of its own; an empty one keeps the default.
     using Inspect = std::function<QString(QMessageBox*)>;
 
     explicit DialogAnswerer(QString buttonText, Inspect inspect = {});

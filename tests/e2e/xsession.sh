@@ -51,6 +51,22 @@ wait_for_window() {
     fail "no window '$pattern' after $seconds s"
 }
 
+# Like wait_for_window, for a window other than the one whose id is $2.
+wait_for_next_window() {
+    local pattern=$1 previous=$2 seconds=${3:-10} id
+    for _ in $(seq $((seconds * 200))); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -v -x "$previous" |
+            head -n1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for '$pattern'"
+        sleep 0.005
+    done
+    fail "no new window '$pattern' after $seconds s"
+}
+
 # Waits until no visible window's title matches.
 wait_until_gone() {
     local pattern=$1 seconds=${2:-10}
@@ -84,4 +100,18 @@ click_in() {
 
 screenshot() {
     import -window "$1" "$OUT_DIR/$2"
+}
+
+# The darkest grey (0 black to 1 white) in the board's 8 x 8 squares of a screenshot of
+# the main window: a queen's mark is black, the empty squares and their lines are light.
+darkest_on_board() {
+    convert "$OUT_DIR/$1" -crop 254x254+71+119 -colorspace Gray -format '%[fx:minima]' info:
+}
+
+# Presses Start and waits for the first solution's dialog; prints its window id.
+start_search() {
+    local main
+    main=$(wait_for_window 'Acht-Damen-Problem')
+    click_in "$main" 220 424
+    wait_for_window '^Informationen$'
 }

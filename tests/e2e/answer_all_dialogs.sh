@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Enter answers each of the 92 dialogs; then the program waits with an empty board and
+# ends with exit code 0 when its window is closed.
+source "$(dirname "$0")/xsession.sh"
+start_x
+start_app
+main=$(wait_for_window 'Acht-Damen-Problem')
+dialog=$(start_search)
+sleep 0.3
+screenshot "$main" first-solution.png
+[ "$(darkest_on_board first-solution.png)" != 1 ] || fail "no marks at the first solution"
+
+for solution in $(seq 2 92); do
+    xdotool key Return
+    dialog=$(wait_for_next_window '^Informationen$' "$dialog")
+done
+xdotool key Return
+wait_until_gone '^Informationen$'
+sleep 1
+! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a 93rd dialog"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the last dialog"
+screenshot "$main" after-search.png
+darkest=$(darkest_on_board after-search.png)
+awk -v d="$darkest" 'BEGIN { exit !(d > 0.3) }' || fail "marks left on the board (darkest $darkest)"
+
+"$WMCLOSE" "$main"
+wait_for_exit 10
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+echo "92 dialogs answered with Enter; board empty; exit code 0"

@@ -1,0 +1,138 @@
+// The message dialog and the default display of an error that leaves a handler.
+#include "application.h"
+#include "dialoganswerer.h"
+#include "dialogs.h"
+#include "events.h"
+#include "sysutils.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageDlgLook();
+    void messageDlgResults_data();
+    void messageDlgResults();
+    void errorLeavingAHandlerIsShown_data();
+    void errorLeavingAHandlerIsShown();
+    void handlerIsNotEnteredTwice();
+};
+
+void DialogsTest::messageDlgLook()
+{
+    QStringList buttons;
+    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+        QList<QAbstractButton*> leftToRight = box->buttons();
+        std::sort(leftToRight.begin(), leftToRight.end(),
+                  [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+        for (QAbstractButton* button : leftToRight) {
+            buttons << button->text();
+        }
+        [&] {
+            QCOMPARE(box->text(), QStringLiteral("Weitersuchen?"));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Informationen"));
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("OK"));
+            QCOMPARE(box->escapeButton()->text(), QStringLiteral("Abbrechen"));
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            const QPoint centre = box->screen()->availableGeometry().center();
+            QVERIFY2((box->geometry().center() - centre).manhattanLength() <= 2,
+                     "centred on the screen");
+        }();
+        return QStringLiteral("OK");
+    });
+    QCOMPARE(
+        MessageDlg(QStringLiteral("Weitersuchen?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0),
+        mrOk);
+    QCOMPARE(buttons, QStringList({"OK", "Abbrechen"}));
+}
+
+void DialogsTest::messageDlgResults_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << "OK" << int(mrOk);
+    QTest::newRow("Abbrechen") << "Abbrechen" << int(mrCancel);
+    QTest::newRow("Enter") << "Return" << int(mrOk);
+    QTest::newRow("Escape") << "Escape" << int(mrCancel);
+    QTest::newRow("closed") << "close" << int(mrCancel);
+}
+
+void DialogsTest::messageDlgResults()
+{
+    QFETCH(QString, action);
+    QFETCH(int, result);
+    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+        if (action == QLatin1String("Return")) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (action == QLatin1String("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (action == QLatin1String("close")) {
+            box->close();
+        } else {
+            return action;
+        }
+        return QString();
+    });
+    QCOMPARE(int(MessageDlg(QStringLiteral("?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0)),
+             result);
+    QCOMPARE(answerer.answered(), 1);
+}
+
+void DialogsTest::errorLeavingAHandlerIsShown_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop added") << QStringLiteral("'x' ist kein gültiger Integerwert")
+                                     << QStringLiteral("'x' ist kein gültiger Integerwert.");
+    QTest::newRow("full stop kept") << QStringLiteral("Fertig.") << QStringLiteral("Fertig.");
+}
+
+void DialogsTest::errorLeavingAHandlerIsShown()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QString text;
+    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+        text = box->text();
+        [&] {
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->windowTitle(), Application->Title());
+            QCOMPARE(box->buttons().size(), 1);
+        }();
+        return QStringLiteral("OK");
+    });
+    bool running = false;
+    bool after = false;
+    RunHandler(running, [&] {
+        throw EConvertError(message);
+        after = true;
+    });
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(text, shown);
+    QVERIFY(!after);
+    QVERIFY(!running);
+    QCOMPARE(Application->Title(), QStringLiteral("Tst_dialogs"));
+}
+
+void DialogsTest::handlerIsNotEnteredTwice()
+{
+    bool running = false;
+    int entered = 0;
+    RunHandler(running, [&] {
+        ++entered;
+        RunHandler(running, [&] { ++entered; });
+    });
+    QCOMPARE(entered, 1);
+    RunHandler(running, [&] { ++entered; });
+    QCOMPARE(entered, 2);
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"

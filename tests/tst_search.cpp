@@ -1,0 +1,464 @@
+// The course of both searches and what the window shows of it, with the user acting
+// in the window while it runs.
+#include "Unit1.h"
+#include "dialoganswerer.h"
+#include "memo.h"
+#include "radiogroup.h"
+#include "stringgrid.h"
+#include "trackbar.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <memory>
+
+namespace {
+
+using Board = std::array<int, 8>;
+
+struct Step
+{
+    enum Kind { Placed, Removed, Solution } kind;
+    int zeile;
+    int spalte;
+    bool operator==(const Step&) const = default;
+};
+
+// Records the display operations before they run; beforePlacement is called with the
+// number of each placement, counted from 1, before it runs.
+class RecordingForm : public TForm1
+{
+public:
+    std::vector<Step> steps;
+    std::vector<Board> solutions;
+    std::vector<qint64> placementMilliseconds;
+    std::function<void(int)> beforePlacement;
+
+    void setzeDame(int zeile, int spalte) override
+    {
+        steps.push_back({Step::Placed, zeile, spalte});
+        if (beforePlacement) {
+            beforePlacement(placements());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        TForm1::setzeDame(zeile, spalte);
+        placementMilliseconds.push_back(timer.elapsed());
+    }
+    void entferneDame(int zeile, int spalte) override
+    {
+        steps.push_back({Step::Removed, zeile, spalte});
+        TForm1::entferneDame(zeile, spalte);
+    }
+    void zeigeLoesung() override
+    {
+        solutions.push_back(board());
+        steps.push_back({Step::Solution, 0, 0});
+        TForm1::zeigeLoesung();
+    }
+
+    int placements() const
+    {
+        return int(std::count_if(steps.begin(), steps.end(),
+                                 [](const Step& s) { return s.kind == Step::Placed; }));
+    }
+    static Board board()
+    {
+        Board columns{};
+        for (int row = 1; row <= 8; ++row) {
+            columns[row - 1] = Damen[row];
+        }
+        return columns;
+    }
+};
+
+QString positions(const Board& board)
+{
+    QStringList names;
+    for (int row = 1; row <= 8; ++row) {
+        names << QChar(u'a' + row - 1) + QString::number(board[row - 1]);
+    }
+    return names.join(u' ');
+}
+
+const QString firstSolution = QStringLiteral("a1 b5 c8 d6 e3 f7 g2 h4");
+const QString secondSolution = QStringLiteral("a1 b6 c8 d3 e7 f4 g2 h5");
+const QString weitersuchen = QStringLiteral("Weitersuchen?");
+
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void course_data();
+    void course();
+    void bothStrategiesAndARepeatReportTheSameCourse();
+    void displayedSearch();
+    void counterConversion_data();
+    void counterConversion();
+    void startClearsMarksLeftByAnError();
+    void untickingDuringASearch();
+    void startDuringASearchIsIgnored();
+    void pauseIsReadAfterTheMessages();
+
+private:
+    template <class Control = QWidget> Control* find(const char* name)
+    {
+        auto* found = form_->findChild<Control*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    void start(int strategy = 0)
+    {
+        find<TRadioGroup>("RadioGroup1")->setItemIndex(strategy);
+        find<QPushButton>("StartButton")->click();
+    }
+    // The squares marked with a queen, row by row; any other text is shown after a '='.
+    QString marks()
+    {
+        auto* grid = find<TStringGrid>("Spielfeld");
+        QStringList names;
+        for (int row = 1; row <= 8; ++row) {
+            for (int col = 1; col <= 8; ++col) {
+                const QString text = grid->cell(col, row);
+                if (!text.isEmpty()) {
+                    const QString name = QChar(u'a' + row - 1) + QString::number(col);
+                    names << (text == QLatin1String("O") ? name : name + u'=' + text);
+                }
+            }
+        }
+        return names.join(u' ');
+    }
+    QString counter() { return find<QLineEdit>("LoesungsnummerEdit")->text(); }
+    void setCounter(const QString& text) { find<QLineEdit>("LoesungsnummerEdit")->setText(text); }
+    int listLines() { return find<TMemo>("Positionsliste")->lineCount(); }
+    QStringList listFirstLines(int count)
+    {
+        return find<TMemo>("Positionsliste")->toPlainText().split(u'\n').mid(0, count);
+    }
+
+    std::unique_ptr<RecordingForm> form_;
+};
+
+void SearchTest::init()
+{
+    form_ = std::make_unique<RecordingForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void SearchTest::cleanup()
+{
+    form_.reset();
+}
+
+void SearchTest::course_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::newRow("rekursiv") << 0;
+    QTest::newRow("iterativ") << 1;
+}
+
+void SearchTest::course()
+{
+    QFETCH(int, strategy);
+    DialogAnswerer answerer(QStringLiteral("OK"));
+    start(strategy);
+
+    const auto& steps = form_->steps;
+    std::array<int, 8> placedPerRow{};
+    std::vector<Step> standing;
+    int placements = 0;
+    int removals = 0;
+    int firstSolutionAt = 0;
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case Step::Placed:
+            ++placements;
+            ++placedPerRow[step.zeile - 1];
+            QCOMPARE(step.zeile, int(standing.size()) + 1);
+            standing.push_back(step);
+            break;
+        case Step::Removed:
+            ++removals;
+            QVERIFY(!standing.empty());
+            QCOMPARE(step.zeile, standing.back().zeile);
+            QCOMPARE(step.spalte, standing.back().spalte);
+            standing.pop_back();
+            break;
+        case Step::Solution:
+            QCOMPARE(int(standing.size()), 8);
+            if (firstSolutionAt == 0) {
+                firstSolutionAt = placements;
+            }
+            break;
+        }
+    }
+    QCOMPARE(placedPerRow, (std::array<int, 8>{8, 42, 140, 344, 568, 550, 312, 92}));
+    QCOMPARE(placements, 2056);
+    QCOMPARE(removals, 2056);
+    QCOMPARE(firstSolutionAt, 113);
+
+    QStringList opening;
+    for (const Step& step : steps) {
+        if (step.kind == Step::Placed && opening.size() < 12) {
+            opening << QChar(u'a' + step.zeile - 1) + QString::number(step.spalte);
+        }
+    }
+    QCOMPARE(opening.join(u' '), QStringLiteral("a1 b3 c5 d2 e4 e8 d7 e2 f4 g6 e4 d8"));
+
+    const auto& solutions = form_->solutions;
+    QCOMPARE(int(solutions.size()), 92);
+    QCOMPARE(answerer.answered(), 92);
+    QCOMPARE(positions(solutions[0]), firstSolution);
+    QCOMPARE(positions(solutions[1]), secondSolution);
+    QCOMPARE(positions(solutions[2]), QStringLiteral("a1 b7 c4 d6 e8 f2 g5 h3"));
+    QCOMPARE(positions(solutions[91]), QStringLiteral("a8 b4 c1 d3 e6 f2 g7 h5"));
+    QVERIFY(std::is_sorted(solutions.begin(), solutions.end()));
+    QVERIFY(std::adjacent_find(solutions.begin(), solutions.end()) == solutions.end());
+
+    QCOMPARE(RecordingForm::board(), (Board{8, 8, 8, 8, 8, 8, 8, 8}));
+    QCOMPARE(marks(), QString());
+    QCOMPARE(counter(), QStringLiteral("92"));
+    QVERIFY(find("LoesungsnummerEdit")->isVisible());
+    QVERIFY(find("LoesungsLabel")->isVisible());
+}
+
+// The repeat starts where a complete search leaves the board: every entry at 8.
+void SearchTest::bothStrategiesAndARepeatReportTheSameCourse()
+{
+    DialogAnswerer answerer(QStringLiteral("OK"));
+    std::vector<std::vector<Step>> courses;
+    for (const int strategy : {0, 1, 0}) {
+        form_->steps.clear();
+        start(strategy);
+        courses.push_back(form_->steps);
+    }
+    QCOMPARE(courses[0].size(), size_t(2056 + 2056 + 92));
+    QVERIFY(courses[1] == courses[0]);
+    QVERIFY(courses[2] == courses[0]);
+}
+
+void SearchTest::displayedSearch()
+{
+    auto* box = find<QCheckBox>("SuchCheckbox");
+    box->click();
+    QVERIFY(box->isChecked());
+    for (const char* name : {"Positionsliste", "PositionenLabel", "TempoBar", "PauseLabel"}) {
+        QVERIFY2(find(name)->isVisible(), name);
+    }
+    QCOMPARE(form_->focusWidget(), find("StartButton"));
+
+    int dialogs = 0;
+    int linesBefore = 0;
+    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+        if (dialogs++ == 0) {
+            [&] {
+                QCOMPARE(dialog->text(), weitersuchen);
+                QCOMPARE(listLines() - linesBefore, 113);
+                QCOMPARE(marks(), firstSolution);
+                QCOMPARE(counter(), QStringLiteral("1"));
+                QVERIFY(find("LoesungsnummerEdit")->isVisible());
+                QVERIFY(find("LoesungsLabel")->isVisible());
+                QCOMPARE(form_->focusWidget(), find("SuchCheckbox"));
+            }();
+        }
+        return QStringLiteral("OK");
+    });
+    start();
+    QCOMPARE(listFirstLines(6), QStringList({"a1", "b3", "c5", "d2", "e4", "e8"}));
+    QCOMPARE(listLines(), 2056);
+    QCOMPARE(marks(), QString());
+    QCOMPARE(counter(), QStringLiteral("92"));
+
+    // A second run counts from 0 again and lists below the first run's lines.
+    dialogs = 0;
+    linesBefore = listLines();
+    start(1);
+    QCOMPARE(answerer.answered(), 2 * 92);
+    QCOMPARE(listLines(), 2 * 2056);
+    QCOMPARE(counter(), QStringLiteral("92"));
+}
+
+void SearchTest::counterConversion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    QTest::newRow("hexadecimal") << "$A"
+                                 << "11" << none;
+    QTest::newRow("wraps at the limit") << "2147483647"
+                                        << "-2147483648" << none;
+    QTest::newRow("blanks and sign") << "  +41"
+                                     << "42" << none;
+    QTest::newRow("word") << "abc" << none << "'abc' ist kein gültiger Integerwert.";
+    QTest::newRow("empty") << "" << none << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("trailing blank") << "7 " << none << "'7 ' ist kein gültiger Integerwert.";
+}
+
+// The text is typed during the search, before its first solution. A valid one counts on;
+// an invalid one ends the search at that solution, with its marks left on the board.
+void SearchTest::counterConversion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+
+    form_->beforePlacement = [&](int placement) {
+        if (placement == 50) {
+            setCounter(typed);
+        }
+    };
+    QString counterAtDialog;
+    QStringList errors;
+    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+        if (dialog->text() == weitersuchen) {
+            counterAtDialog = counter();
+            setCounter(QStringLiteral("stop"));
+        } else {
+            errors << dialog->text();
+        }
+        return QStringLiteral("OK");
+    });
+    start();
+
+    QCOMPARE(counterAtDialog, shown);
+    if (error.isEmpty()) {
+        QCOMPARE(errors, QStringList{"'stop' ist kein gültiger Integerwert."});
+        QCOMPARE(int(form_->solutions.size()), 2);
+        return;
+    }
+    QCOMPARE(errors, QStringList{error});
+    QCOMPARE(int(form_->solutions.size()), 1);
+    QCOMPARE(form_->steps.back().kind, Step::Solution);
+    QCOMPARE(marks(), firstSolution);
+    QCOMPARE(positions(RecordingForm::board()), firstSolution);
+    QCOMPARE(counter(), typed);
+}
+
+// Without the display, an error at the second solution leaves marks that the next
+// search's first solution would otherwise show beside its own.
+void SearchTest::startClearsMarksLeftByAnError()
+{
+    QString marksAtDialog;
+    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+        if (dialog->text() == weitersuchen) {
+            marksAtDialog = marks();
+            setCounter(QStringLiteral("stop"));
+        }
+        return QStringLiteral("OK");
+    });
+    start();
+    QCOMPARE(marks(), secondSolution);
+
+    start();
+    QCOMPARE(marksAtDialog, firstSolution);
+    QCOMPARE(marks(), secondSolution);
+    QCOMPARE(find<TStringGrid>("Spielfeld")->cell(3, 0), QStringLiteral("3"));
+    QCOMPARE(find<TStringGrid>("Spielfeld")->cell(0, 3), QStringLiteral("c"));
+}
+
+// Unticking takes effect at once on the list; the placement during which it happened
+// still lists its line, and no later placement is shown.
+void SearchTest::untickingDuringASearch()
+{
+    auto* box = find<QCheckBox>("SuchCheckbox");
+    box->click();
+    int marksWritten = 0;
+    connect(find<TStringGrid>("Spielfeld")->model(), &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex& index) {
+                marksWritten += index.data().toString() == QLatin1String("O") ? 1 : 0;
+            });
+    QString line20;
+    form_->beforePlacement = [&](int placement) {
+        if (placement == 20) {
+            const Step& step = form_->steps.back();
+            line20 = QChar(u'a' + step.zeile - 1) + QString::number(step.spalte);
+            QMetaObject::invokeMethod(
+                box, [box] { box->click(); }, Qt::QueuedConnection);
+        } else if (placement == 21) {
+            [&] {
+                QVERIFY(!box->isChecked());
+                for (const char* name :
+                     {"Positionsliste", "PositionenLabel", "TempoBar", "PauseLabel"}) {
+                    QVERIFY2(!find(name)->isVisible(), name);
+                }
+                QCOMPARE(listFirstLines(2), QStringList{line20});
+                QCOMPARE(form_->focusWidget(), find("StartButton"));
+            }();
+            marksWritten = 0;
+        } else if (placement == 113) {
+            QCOMPARE(marksWritten, 0);
+        }
+    };
+    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+        if (dialog->text() == weitersuchen) {
+            setCounter(QStringLiteral("stop"));
+        }
+        return QStringLiteral("OK");
+    });
+    start();
+    QCOMPARE(int(form_->solutions.size()), 2);
+    QCOMPARE(listLines(), 1);
+
+    box->click();
+    QVERIFY(find("Positionsliste")->isVisible());
+    QCOMPARE(listFirstLines(2), QStringList{line20});
+}
+
+// A nested search would reset the counter and disturb the course.
+void SearchTest::startDuringASearchIsIgnored()
+{
+    find<QCheckBox>("SuchCheckbox")->click();
+    form_->beforePlacement = [&](int placement) {
+        if (placement % 500 == 30) {
+            QMetaObject::invokeMethod(
+                find<QPushButton>("StartButton"),
+                [this] { find<QPushButton>("StartButton")->click(); }, Qt::QueuedConnection);
+        }
+    };
+    DialogAnswerer answerer(QStringLiteral("OK"));
+    start();
+    QCOMPARE(form_->placements(), 2056);
+    QCOMPARE(int(form_->solutions.size()), 92);
+    QCOMPARE(counter(), QStringLiteral("92"));
+    QCOMPARE(listLines(), 2056);
+}
+
+// A pause set while a placement handles its messages holds for that same placement.
+void SearchTest::pauseIsReadAfterTheMessages()
+{
+    find<QCheckBox>("SuchCheckbox")->click();
+    auto* bar = find<TTrackBar>("TempoBar");
+    form_->beforePlacement = [&](int placement) {
+        if (placement == 5 || placement == 6) {
+            const int pause = placement == 5 ? 40 : 0;
+            QMetaObject::invokeMethod(
+                bar, [bar, pause] { bar->setValue(pause); }, Qt::QueuedConnection);
+        }
+    };
+    DialogAnswerer answerer({}, [&](QMessageBox*) {
+        setCounter(QStringLiteral("stop"));
+        return QStringLiteral("OK");
+    });
+    start();
+    QVERIFY2(form_->placementMilliseconds[4] >= 40,
+             qPrintable(QString::number(form_->placementMilliseconds[4])));
+    QCOMPARE(bar->value(), 0);
+}
+
+QTEST_MAIN(SearchTest)
+#include "tst_search.moc"
