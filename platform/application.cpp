@@ -8,8 +8,8 @@
 
 namespace {
 
-// Never destroyed: Halt may end the program from deep inside a handler, when destroying
-// the GUI under the running code would be unsafe.
+// Never destroyed: the GUI must be gone before the static objects of Qt are destroyed,
+// so it is torn down at the end of Run or by Halt, never by a static destructor.
 TApplication& theApplication()
 {
     static auto* application = new TApplication;
@@ -26,6 +26,16 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize(int& argc, char** argv)
 {
     gui_ = std::make_unique<QApplication>(argc, argv);
+    // Halt ends the program from inside a handler; nothing there runs again afterwards,
+    // so the forms and the GUI may go while their code is still on the stack.
+    AddExitProc([] { Application->shutdown(); });
+}
+
+void TApplication::shutdown()
+{
+    forms_.clear();
+    mainForm_ = nullptr;
+    gui_.reset();
 }
 
 void TApplication::addForm(TForm* form)
@@ -43,9 +53,7 @@ void TApplication::Run()
     }
     mainForm_->show();
     QApplication::exec();
-    forms_.clear();
-    mainForm_ = nullptr;
-    gui_.reset();
+    shutdown();
 }
 
 void TApplication::ProcessMessages()

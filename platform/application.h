@@ -43,6 +43,8 @@ public:
 
 private:
     void addForm(TForm* form);
+    // Destroys the forms, then the GUI; also when Halt ends the program.
+    void shutdown();
 
     std::unique_ptr<QApplication> gui_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -3,9 +3,31 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<void (*)()>& exitProcedures()
+{
+    static std::vector<void (*)()> procedures;
+    return procedures;
+}
+
+} // namespace
+
+void AddExitProc(void (*procedure)())
+{
+    exitProcedures().push_back(procedure);
+}
 
 void Halt(int exitCode)
 {
+    auto& procedures = exitProcedures();
+    while (!procedures.empty()) {
+        void (*procedure)() = procedures.back();
+        procedures.pop_back();
+        procedure();
+    }
     std::exit(exitCode);
 }
 

@@ -16,6 +16,10 @@ trap stop_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/app.log" ]; then
+        echo "--- what the program printed:" >&2
+        tail -n 40 "$work/app.log" >&2
+    fi
     exit 1
 }
 
