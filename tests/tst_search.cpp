@@ -4,6 +4,7 @@
 #include "dialoganswerer.h"
 #include "memo.h"
 #include "radiogroup.h"
+#include "recordingform.h"
 #include "stringgrid.h"
 #include "trackbar.h"
 
@@ -17,73 +18,6 @@
 #include <memory>
 
 namespace {
-
-using Board = std::array<int, 8>;
-
-struct Step
-{
-    enum Kind { Placed, Removed, Solution } kind;
-    int zeile;
-    int spalte;
-    bool operator==(const Step&) const = default;
-};
-
-// Records the display operations before they run; beforePlacement is called with the
-// number of each placement, counted from 1, before it runs.
-class RecordingForm : public TForm1
-{
-public:
-    std::vector<Step> steps;
-    std::vector<Board> solutions;
-    std::vector<qint64> placementMilliseconds;
-    std::function<void(int)> beforePlacement;
-
-    void setzeDame(int zeile, int spalte) override
-    {
-        steps.push_back({Step::Placed, zeile, spalte});
-        if (beforePlacement) {
-            beforePlacement(placements());
-        }
-        QElapsedTimer timer;
-        timer.start();
-        TForm1::setzeDame(zeile, spalte);
-        placementMilliseconds.push_back(timer.elapsed());
-    }
-    void entferneDame(int zeile, int spalte) override
-    {
-        steps.push_back({Step::Removed, zeile, spalte});
-        TForm1::entferneDame(zeile, spalte);
-    }
-    void zeigeLoesung() override
-    {
-        solutions.push_back(board());
-        steps.push_back({Step::Solution, 0, 0});
-        TForm1::zeigeLoesung();
-    }
-
-    int placements() const
-    {
-        return int(std::count_if(steps.begin(), steps.end(),
-                                 [](const Step& s) { return s.kind == Step::Placed; }));
-    }
-    static Board board()
-    {
-        Board columns{};
-        for (int row = 1; row <= 8; ++row) {
-            columns[row - 1] = Damen[row];
-        }
-        return columns;
-    }
-};
-
-QString positions(const Board& board)
-{
-    QStringList names;
-    for (int row = 1; row <= 8; ++row) {
-        names << QChar(u'a' + row - 1) + QString::number(board[row - 1]);
-    }
-    return names.join(u' ');
-}
 
 const QString firstSolution = QStringLiteral("a1 b5 c8 d6 e3 f7 g2 h4");
 const QString secondSolution = QStringLiteral("a1 b6 c8 d3 e7 f4 g2 h5");

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# With the display on and the longest pause (1000 ms), closing the window ends the
+# program within about one pause, with exit code 0.
+source "$(dirname "$0")/xsession.sh"
+start_x
+start_app
+main=$(wait_for_window 'Acht-Damen-Problem')
+click_in "$main" 200 468   # Zeige Suchstrategie; the focus goes to Start
+xdotool key Tab End        # the track bar to 1000 ms
+xdotool key shift+Tab Return
+sleep 2.5
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the search"
+screenshot "$main" longest-pause.png
+
+started=$(date +%s%N)
+"$WMCLOSE" "$main"
+wait_for_exit 5
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+echo "ended $elapsed_ms ms after the close, exit code $exit_code"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+# One pause, and a generous margin for a loaded machine.
+[ "$elapsed_ms" -le 2500 ] || fail "took $elapsed_ms ms to end"
