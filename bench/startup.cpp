@@ -1,0 +1,176 @@
+#include "startup.h"
+
+#include "Unit1.h"
+#include "application.h"
+#include "table.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Reports once, after the first paint of the watched window has been delivered.
+class FirstFrame : public QObject
+{
+public:
+    explicit FirstFrame(QWidget* window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("%ld\n", usage.ru_maxrss);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool seen_ = false;
+};
+
+// The same ten controls with stock Qt classes, where the layout puts them.
+std::unique_ptr<QWidget> bareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("     Acht-Damen-Problem"));
+    window->setGeometry(202, 230, 490, 554);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(24);
+    window->setFont(font);
+    auto place = [&](QWidget* control, int x, int y, int w, int h, bool shown = true) {
+        control->setGeometry(x, y, w, h);
+        control->setVisible(shown);
+    };
+    QWidget* w = window.get();
+    place(new QLabel(QStringLiteral("getestete Positionen:"), w), 360, 24, 93, 48, false);
+    place(new QLabel(QStringLiteral("Lösung Nr.:"), w), 96, 32, 123, 29, false);
+    place(new QLabel(QStringLiteral("Pausenzeit:"), w), 40, 488, 95, 20, false);
+    place(new QPlainTextEdit(w), 376, 80, 57, 433, false);
+    place(new QPushButton(QStringLiteral("Start"), w), 184, 408, 73, 33);
+    auto* table = new QTableWidget(9, 9, w);
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            table->setItem(row, col, new QTableWidgetItem);
+        }
+    }
+    place(table, 40, 88, 289, 289);
+    place(new QLineEdit(QStringLiteral("0"), w), 224, 32, 57, 37, false);
+    place(new QSlider(Qt::Horizontal, w), 136, 488, 153, 33, false);
+    place(new QCheckBox(QStringLiteral("Zeige Suchstrategie"), w), 40, 456, 185, 25);
+    auto* group = new QGroupBox(w);
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(new QRadioButton(QStringLiteral("rekursiv"), group));
+    column->addWidget(new QRadioButton(QStringLiteral("iterativ"), group));
+    place(group, 40, 384, 113, 65);
+    return window;
+}
+
+struct Sample
+{
+    double milliseconds;
+    double residentMiB;
+};
+
+Sample runChild(const char* self, const char* which)
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string mode = "--startup-child";
+    std::string kind = which;
+    char* args[] = {const_cast<char*>(self), mode.data(), kind.data(), nullptr};
+
+    const auto started = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, self, &actions, nullptr, args, environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    close(out[1]);
+    char line[64] = {};
+    const ssize_t n = read(out[0], line, sizeof line - 1);
+    const auto painted = std::chrono::steady_clock::now();
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the %s window did not start\n", which);
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(painted - started).count(),
+            std::strtod(line, nullptr) / 1024.0};
+}
+
+} // namespace
+
+int startupChild(int argc, char* argv[], const char* which)
+{
+    if (std::strcmp(which, "ours") == 0) {
+        // As main.cpp does it.
+        Application->Initialize(argc, argv);
+        Application->CreateForm(Form1);
+        FirstFrame watcher(Form1);
+        qApp->installEventFilter(&watcher);
+        Application->Run();
+        return 0;
+    }
+    QApplication app(argc, argv);
+    const std::unique_ptr<QWidget> window = bareWindow();
+    FirstFrame watcher(window.get());
+    app.installEventFilter(&watcher);
+    window->show();
+    return QApplication::exec();
+}
+
+void benchStartup(const char* self, const char* platform, int runs)
+{
+    std::vector<double> oursTime, bareTime, oursMemory, bareMemory;
+    for (int i = 0; i < runs; ++i) {
+        // Alternated, so that both meet the same state of the machine's caches.
+        const Sample ours = runChild(self, "ours");
+        const Sample bare = runChild(self, "bare");
+        oursTime.push_back(ours.milliseconds);
+        bareTime.push_back(bare.milliseconds);
+        oursMemory.push_back(ours.residentMiB);
+        bareMemory.push_back(bare.residentMiB);
+    }
+    const std::string on = std::string(" (") + platform + ")";
+    printRow("start-up to first frame, ms" + on, oursTime, median(bareTime), "<= 1.1");
+    printRow("peak resident memory, MiB" + on, oursMemory, median(bareMemory), "<= 1.1");
+}
