@@ -1,8 +1,9 @@
 // Benchmarks of the program: each prints its figures with the median of repeated runs
 // and the ratio to a baseline measured in the same run. Nothing here asserts a time.
 //
-//   achtdamen_bench            the in-process figures and start-up, on the current platform
+//   achtdamen_bench            start-up and the search figures, on the current platform
 //   achtdamen_bench startup    start-up only
+//   achtdamen_bench search     the search figures only
 #include "search.h"
 #include "startup.h"
 #include "table.h"
@@ -16,11 +17,14 @@ int main(int argc, char* argv[])
         return startupChild(argc, argv, argv[2]);
     }
     const bool startupOnly = argc == 2 && std::strcmp(argv[1], "startup") == 0;
+    const bool startup = !(argc == 2 && std::strcmp(argv[1], "search") == 0);
     const QByteArray platform =
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("xcb") : qgetenv("QT_QPA_PLATFORM");
 
-    printHeader("Start-up (baseline: a bare Qt window with the same controls)");
-    benchStartup(argv[0], platform.constData(), 11);
+    if (startup) {
+        printHeader("Start-up (baseline: a bare Qt window with the same controls)");
+        benchStartup(argv[0], platform.constData(), 11);
+    }
     if (startupOnly) {
         return 0;
     }

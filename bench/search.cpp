@@ -131,14 +131,19 @@ void benchGrowth(int runs)
     auto form = shownForm();
     form->setDisplay(true);
     std::vector<double> times;
+    std::vector<double> placements;
     for (int i = 0; i < runs; ++i) {
         times.push_back(form->run());
+        placements.push_back(double(form->placementNanoseconds) / 1e6);
     }
-    std::printf("%-46s", "displayed runs in one process, ms:");
-    for (const double t : times) {
-        std::printf(" %.0f", t);
+    for (const auto& [label, values] : {std::pair{"displayed runs in one process, ms:", times},
+                                        {"  of which placements, ms:", placements}}) {
+        std::printf("%-46s", label);
+        for (const double t : values) {
+            std::printf(" %.0f", t);
+        }
+        std::printf("\n");
     }
-    std::printf("\n");
     printRow("last run, ms (first run)", {times.back()}, times.front(), "<= 1.1");
 }
 

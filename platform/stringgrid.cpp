@@ -77,12 +77,19 @@ QString TStringGrid::cell(int col, int row) const
 
 void TStringGrid::setCell(int col, int row, const QString& text)
 {
-    item(row, col)->setText(text);
+    QTableWidgetItem* cellItem = item(row, col);
+    if (cellItem->text() != text) {
+        cellItem->setText(text);
+        changed_ += visualItemRect(cellItem);
+    }
 }
 
 void TStringGrid::Repaint()
 {
-    viewport()->repaint();
+    if (!changed_.isEmpty()) {
+        viewport()->repaint(changed_);
+        changed_ = QRegion();
+    }
 }
 
 void TStringGrid::setFixedCols(int count)

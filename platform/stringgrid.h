@@ -6,6 +6,7 @@
 
 #include "fontheight.h"
 
+#include <QRegion>
 #include <QTableWidget>
 
 class TStringGrid : public QTableWidget
@@ -24,7 +25,7 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
 
-    // Paints the cells changed since the last paint, now.
+    // Paints the cells changed since the last call, now; the others look the same already.
     void Repaint();
 
     int fixedCols() const { return fixedCols_; }
@@ -43,6 +44,7 @@ public:
 private:
     void layoutCells();
 
+    QRegion changed_;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
     int defaultColWidth_ = 64;
