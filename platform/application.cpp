@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "system.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize(int& argc, char** argv)
 {
     gui_ = std::make_unique<QApplication>(argc, argv);
+    loadGermanTranslations();
     // Halt ends the program from inside a handler; nothing there runs again afterwards,
     // so the forms and the GUI may go while their code is still on the stack.
     AddExitProc([] { Application->shutdown(); });
@@ -43,6 +45,8 @@ void TApplication::addForm(TForm* form)
     forms_.emplace_back(form);
     if (mainForm_ == nullptr) {
         mainForm_ = form;
+        // The application shows the main form's icon, in the task bar too.
+        QApplication::setWindowIcon(form->windowIcon());
     }
 }
 

@@ -15,10 +15,11 @@ public:
     TApplication();
     ~TApplication();
 
-    // Starts the GUI; argc and argv must outlive the application.
+    // Starts the GUI, with Qt's own texts in German; argc and argv must outlive it.
     void Initialize(int& argc, char** argv);
 
-    // Creates a form; the first one created becomes the main form.
+    // Creates a form; the first one created becomes the main form, whose icon becomes
+    // the application's.
     template <class Form> void CreateForm(Form*& reference)
     {
         reference = new Form();

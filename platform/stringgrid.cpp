@@ -48,6 +48,20 @@ private:
     TStringGrid* grid_;
 };
 
+// Named on demand, so that a change of text needs no second write.
+class Cell : public QTableWidgetItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole) {
+            return static_cast<const TStringGrid*>(tableWidget())
+                ->accessibleCellText(column(), row());
+        }
+        return QTableWidgetItem::data(role);
+    }
+};
+
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
@@ -135,8 +149,31 @@ void TStringGrid::layoutCells()
         setRowHeight(row, defaultRowHeight_ + (line ? gridLineWidth_ : 0));
         for (int col = 0; col < columnCount(); ++col) {
             if (item(row, col) == nullptr) {
-                setItem(row, col, new QTableWidgetItem);
+                setItem(row, col, new Cell);
             }
         }
     }
+}
+
+QString TStringGrid::accessibleCellText(int col, int row) const
+{
+    const QString text = cell(col, row);
+    const bool labelColumn = col < fixedCols_;
+    const bool labelRow = row < fixedRows_;
+    if (labelColumn && labelRow) {
+        return text;
+    }
+    if (labelRow) {
+        return columnLabelName_ + text;
+    }
+    if (labelColumn) {
+        return rowLabelName_ + text;
+    }
+    QString spoken = text;
+    for (const QString& pair : spokenTexts_) {
+        if (pair.section(u'=', 0, 0) == text) {
+            spoken = pair.section(u'=', 1);
+        }
+    }
+    return cell(0, row) + cell(col, 0) + QStringLiteral(": ") + spoken;
 }

@@ -2,6 +2,11 @@
 // cells in the button-face colour; the others are painted in the window colour with
 // lines between them. The current cell is (fixed columns, fixed rows) and is painted
 // in the selection colours. Texts stand 2 pixels in from a cell's top-left corner.
+//
+// For assistive technology a cell is named by the labels of its row and its column and
+// then what it holds, as spokenTexts says it ("text=spoken", "=spoken" for an empty
+// cell): "a1: Dame". A label cell is named by rowLabelName or columnLabelName and its
+// text: "Spalte 1".
 #pragma once
 
 #include "fontheight.h"
@@ -18,6 +23,9 @@ class TStringGrid : public QTableWidget
     Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
     Q_PROPERTY(int gridLineWidth READ gridLineWidth WRITE setGridLineWidth)
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QStringList spokenTexts READ spokenTexts WRITE setSpokenTexts)
+    Q_PROPERTY(QString rowLabelName READ rowLabelName WRITE setRowLabelName)
+    Q_PROPERTY(QString columnLabelName READ columnLabelName WRITE setColumnLabelName)
 
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
@@ -40,6 +48,15 @@ public:
     void setGridLineWidth(int width);
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
+    QStringList spokenTexts() const { return spokenTexts_; }
+    void setSpokenTexts(const QStringList& texts) { spokenTexts_ = texts; }
+    QString rowLabelName() const { return rowLabelName_; }
+    void setRowLabelName(const QString& name) { rowLabelName_ = name; }
+    QString columnLabelName() const { return columnLabelName_; }
+    void setColumnLabelName(const QString& name) { columnLabelName_ = name; }
+
+    // The cell's name for assistive technology.
+    QString accessibleCellText(int col, int row) const;
 
 private:
     void layoutCells();
@@ -50,4 +67,7 @@ private:
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     int gridLineWidth_ = 1;
+    QStringList spokenTexts_;
+    QString rowLabelName_;
+    QString columnLabelName_;
 };

@@ -1,0 +1,221 @@
+// What a desktop user meets beyond the searches: Qt's own texts in German, the icon,
+// names for assistive technology, and every command within reach of the keyboard.
+#include "Unit1.h"
+#include "memo.h"
+#include "radiogroup.h"
+#include "stringgrid.h"
+#include "trackbar.h"
+#include "translation.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void contextMenusAreGerman();
+    void windowIcon();
+    void accessibleNames_data();
+    void accessibleNames();
+    void boardCellsTellWhatStandsOnThem();
+    void everyCommandByKeyboard();
+
+private:
+    template <class Control = QWidget> Control* find(const char* name)
+    {
+        return form_->findChild<Control*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY2(loadGermanTranslations(), "Qt's German translations are installed for the tests");
+}
+
+void DesktopTest::init()
+{
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void DesktopTest::cleanup()
+{
+    form_.reset();
+}
+
+void DesktopTest::contextMenusAreGerman()
+{
+    const std::unique_ptr<QMenu> counterMenu(
+        find<QLineEdit>("LoesungsnummerEdit")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> listMenu(
+        find<TMemo>("Positionsliste")->createStandardContextMenu());
+    for (QMenu* menu : {counterMenu.get(), listMenu.get()}) {
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text().section(u'\t', 0, 0);
+            }
+        }
+        QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                     "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
+    }
+}
+
+void DesktopTest::windowIcon()
+{
+    const QPixmap icon = form_->windowIcon().pixmap(64, 64);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.size(), QSize(64, 64));
+    // The board-coloured square behind the queen.
+    QCOMPARE(QColor(icon.toImage().pixel(58, 16)), QColor(210, 206, 125));
+}
+
+void DesktopTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("window") << "Form1"
+                            << "Acht-Damen-Problem"
+                            << "";
+    QTest::newRow("Positionsliste") << "Positionsliste"
+                                    << "Getestete Positionen"
+                                    << "PositionenLabel";
+    QTest::newRow("StartButton") << "StartButton"
+                                 << "Start"
+                                 << "";
+    QTest::newRow("Spielfeld") << "Spielfeld"
+                               << "Spielfeld"
+                               << "";
+    QTest::newRow("LoesungsnummerEdit") << "LoesungsnummerEdit"
+                                        << "Lösungsnummer"
+                                        << "LoesungsLabel";
+    QTest::newRow("TempoBar") << "TempoBar"
+                              << "Pausenzeit"
+                              << "PauseLabel";
+    QTest::newRow("SuchCheckbox") << "SuchCheckbox"
+                                  << "Zeige Suchstrategie"
+                                  << "";
+    QTest::newRow("RadioGroup1") << "RadioGroup1"
+                                 << "Suchstrategie"
+                                 << "";
+    QTest::newRow("PositionenLabel") << "PositionenLabel"
+                                     << "getestete Positionen"
+                                     << "";
+    QTest::newRow("LoesungsLabel") << "LoesungsLabel"
+                                   << "Lösung Nr."
+                                   << "";
+    QTest::newRow("PauseLabel") << "PauseLabel"
+                                << "Pausenzeit"
+                                << "";
+}
+
+// Each control has a German name and description; a labelled one is tied to its label
+// while both are shown.
+void DesktopTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    find<QCheckBox>("SuchCheckbox")->click();
+    find("LoesungsnummerEdit")->show();
+    find("LoesungsLabel")->show();
+
+    QWidget* widget = control == QLatin1String("Form1") ? form_.get() : find(qPrintable(control));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    if (!label.isEmpty()) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->object(), find(qPrintable(label)));
+    }
+}
+
+void DesktopTest::boardCellsTellWhatStandsOnThem()
+{
+    auto* grid = find<TStringGrid>("Spielfeld");
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 9);
+    QCOMPARE(table->columnCount(), 9);
+    const auto name = [&](int col, int row) {
+        return table->cellAt(row, col)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(1, 0), QStringLiteral("Spalte 1"));
+    QCOMPARE(name(8, 0), QStringLiteral("Spalte 8"));
+    QCOMPARE(name(0, 1), QStringLiteral("Zeile a"));
+    QCOMPARE(name(0, 8), QStringLiteral("Zeile h"));
+    QCOMPARE(name(1, 1), QStringLiteral("a1: leer"));
+    QCOMPARE(name(5, 2), QStringLiteral("b5: leer"));
+    grid->setCell(5, 2, QStringLiteral("O"));
+    QCOMPARE(name(5, 2), QStringLiteral("b5: Dame"));
+    QCOMPARE(name(2, 5), QStringLiteral("e2: leer"));
+}
+
+// Tab reaches the commands in the layout's order; keys use each one.
+void DesktopTest::everyCommandByKeyboard()
+{
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    auto* box = find<QCheckBox>("SuchCheckbox");
+    QCOMPARE(QApplication::focusWidget(), find("StartButton"));
+
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    press(Qt::Key_Space);
+    QVERIFY(box->isChecked());
+    QVERIFY(find("Positionsliste")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), find("StartButton"));
+
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find("TempoBar"));
+    press(Qt::Key_End);
+    QCOMPARE(find<TTrackBar>("TempoBar")->value(), 1000);
+    press(Qt::Key_Home);
+    QCOMPARE(find<TTrackBar>("TempoBar")->value(), 0);
+
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    press(Qt::Key_Tab);
+    auto* rekursiv = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(rekursiv != nullptr);
+    press(Qt::Key_Down);
+    QCOMPARE(find<TRadioGroup>("RadioGroup1")->ItemIndex(), 1);
+    press(Qt::Key_Up);
+    QCOMPARE(find<TRadioGroup>("RadioGroup1")->ItemIndex(), 0);
+
+    // Round to the list at the start of the order, and on to Start.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != find("Positionsliste"); ++i) {
+        press(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), find("Positionsliste"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(find<TMemo>("Positionsliste")->toPlainText(), QStringLiteral("x"));
+
+    box->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!find("Positionsliste")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), find("StartButton"));
+}
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"
