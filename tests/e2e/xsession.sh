@@ -25,7 +25,7 @@ fail() {
 
 # Starts Xvfb on a display number it picks itself.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     x_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
