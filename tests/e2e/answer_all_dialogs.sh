@@ -11,10 +11,10 @@ screenshot "$main" first-solution.png
 [ "$(darkest_on_board first-solution.png)" != 1 ] || fail "no marks at the first solution"
 
 for solution in $(seq 2 92); do
-    xdotool key Return
+    key_in "$dialog" Return
     dialog=$(wait_for_next_window '^Informationen$' "$dialog")
 done
-xdotool key Return
+key_in "$dialog" Return
 wait_until_gone '^Informationen$'
 sleep 1
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a 93rd dialog"

@@ -9,7 +9,7 @@ for way in escape click close; do
     start_app
     dialog=$(start_search)
     case $way in
-    escape) xdotool key Escape ;;
+    escape) key_in "$dialog" Escape ;;
     click)
         # "Abbrechen" is the right-hand button at the bottom of the dialog.
         eval "$(xdotool getwindowgeometry --shell "$dialog")"
@@ -32,6 +32,6 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the search"
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a solution already"
 screenshot "$main" displayed-search.png
 "$WMCLOSE" "$main"
-wait_for_exit 2
+wait_for_exit 5
 [ "$exit_code" -eq 0 ] || fail "closed during a search: exit code $exit_code"
 echo "closed during a displayed search: exit code 0"

@@ -18,5 +18,5 @@ wait_for_exit 5
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 echo "ended $elapsed_ms ms after the close, exit code $exit_code"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-# One pause, and a generous margin for a loaded machine.
-[ "$elapsed_ms" -le 2500 ] || fail "took $elapsed_ms ms to end"
+# One pause, and a margin for a loaded machine and the sanitizers' check at the end.
+[ "$elapsed_ms" -le 3000 ] || fail "took $elapsed_ms ms to end"

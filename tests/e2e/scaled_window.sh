@@ -30,7 +30,7 @@ dark() {
 awk -v d="$(dark 464 432)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in d6"
 awk -v d="$(dark 464 496)" 'BEGIN { exit !(d > 0.3) }' || fail "a mark in e6"
 
-xdotool key Escape
+key_in "$dialog" Escape
 wait_for_exit 5
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 echo "scale 2: window 980x1108, dialog centred, marks in place, exit code 0"

@@ -97,6 +97,18 @@ wait_for_exit() {
     fail "the program did not end within $seconds s"
 }
 
+# Presses keys in a window once it has the keyboard focus: a new dialog gets it only
+# some time after it appears, and keys sent before then would go elsewhere.
+key_in() {
+    local window=$1
+    shift
+    for _ in $(seq 500); do
+        [ "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$window" ] && break
+        sleep 0.01
+    done
+    xdotool key "$@"
+}
+
 # Clicks at a point given relative to a window.
 click_in() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
