@@ -15,11 +15,7 @@ trap stop_buses EXIT
 start_x
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 bus_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/bus" ] && break
-    sleep 0.05
-done
-[ -s "$work/bus" ] || fail "no session bus: $(cat "$work/dbus.log")"
+wait_for_address "$work/bus" "$work/dbus.log"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 
 # The launcher offers the accessibility bus on the session bus, where Qt looks for it;

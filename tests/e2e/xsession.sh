@@ -23,15 +23,21 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself.
-start_x() {
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    x_pid=$!
+# Waits up to 5 seconds for a server to write its address into the file $1; $2 is its log.
+wait_for_address() {
     for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
+        [ -s "$1" ] && return 0
         sleep 0.05
     done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    fail "no address in $1: $(cat "$2")"
+}
+
+# Starts Xvfb on a display number it picks itself.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    x_pid=$!
+    wait_for_address "$work/display" "$work/xvfb.log"
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
@@ -40,25 +46,11 @@ start_app() {
     app_pid=$!
 }
 
-# Prints the id of the first visible window whose title matches, waiting up to $2 seconds.
-wait_for_window() {
-    local pattern=$1 seconds=${2:-10} id
-    for _ in $(seq $((seconds * 50))); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for '$pattern'"
-        sleep 0.02
-    done
-    fail "no window '$pattern' after $seconds s"
-}
-
-# Like wait_for_window, for a window other than the one whose id is $2.
+# Prints the id of the first visible window whose title matches and whose id is not $2,
+# waiting up to $3 seconds.
 wait_for_next_window() {
     local pattern=$1 previous=$2 seconds=${3:-10} id
-    for _ in $(seq $((seconds * 200))); do
+    for _ in $(seq $((seconds * 100))); do
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -v -x "$previous" |
             head -n1 || true)
         if [ -n "$id" ]; then
@@ -66,9 +58,14 @@ wait_for_next_window() {
             return 0
         fi
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for '$pattern'"
-        sleep 0.005
+        sleep 0.01
     done
-    fail "no new window '$pattern' after $seconds s"
+    fail "no window '$pattern' after $seconds s"
+}
+
+# Prints the id of the first visible window whose title matches, waiting up to $2 seconds.
+wait_for_window() {
+    wait_for_next_window "$1" "" "${2:-10}"
 }
 
 # Waits until no visible window's title matches.
