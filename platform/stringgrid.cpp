@@ -92,9 +92,17 @@ QString TStringGrid::cell(int col, int row) const
 void TStringGrid::setCell(int col, int row, const QString& text)
 {
     QTableWidgetItem* cellItem = item(row, col);
-    if (cellItem->text() != text) {
-        cellItem->setText(text);
-        changed_ += visualItemRect(cellItem);
+    if (cellItem->text() == text) {
+        return;
+    }
+    cellItem->setText(text);
+    changed_ += visualItemRect(cellItem);
+    // The hidden headers name the rows and columns to assistive technology as the label
+    // cells do on the screen.
+    if (row < fixedRows_ && col >= fixedCols_) {
+        horizontalHeaderItem(col)->setText(text);
+    } else if (col < fixedCols_ && row >= fixedRows_) {
+        verticalHeaderItem(row)->setText(text);
     }
 }
 
@@ -136,17 +144,24 @@ void TStringGrid::setGridLineWidth(int width)
     layoutCells();
 }
 
-// Every cell holds an item, so that each one is there for assistive technology. A line
-// follows each cell that has a board cell after it, inside that cell's section.
+// Every cell and header holds an item, so that each one is there for assistive
+// technology. A line follows each cell that has a board cell after it, inside that
+// cell's section.
 void TStringGrid::layoutCells()
 {
     for (int col = 0; col < columnCount(); ++col) {
         const bool line = col >= fixedCols_ && col + 1 < columnCount();
         setColumnWidth(col, defaultColWidth_ + (line ? gridLineWidth_ : 0));
+        if (horizontalHeaderItem(col) == nullptr) {
+            setHorizontalHeaderItem(col, new QTableWidgetItem(cell(col, 0)));
+        }
     }
     for (int row = 0; row < rowCount(); ++row) {
         const bool line = row >= fixedRows_ && row + 1 < rowCount();
         setRowHeight(row, defaultRowHeight_ + (line ? gridLineWidth_ : 0));
+        if (verticalHeaderItem(row) == nullptr) {
+            setVerticalHeaderItem(row, new QTableWidgetItem(cell(0, row)));
+        }
         for (int col = 0; col < columnCount(); ++col) {
             if (item(row, col) == nullptr) {
                 setItem(row, col, new Cell);

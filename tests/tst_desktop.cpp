@@ -169,6 +169,11 @@ void DesktopTest::boardCellsTellWhatStandsOnThem()
     grid->setCell(5, 2, QStringLiteral("O"));
     QCOMPARE(name(5, 2), QStringLiteral("b5: Dame"));
     QCOMPARE(name(2, 5), QStringLiteral("e2: leer"));
+
+    // The hidden headers carry the labels too.
+    QCOMPARE(table->columnDescription(3), QStringLiteral("3"));
+    QCOMPARE(table->rowDescription(3), QStringLiteral("c"));
+    QCOMPARE(table->columnDescription(0), QString());
 }
 
 // Tab reaches the commands in the layout's order; keys use each one.
