@@ -35,7 +35,6 @@ public:
 
     // Marks the application as ending and leaves the message loop.
     void Terminate();
-    bool Terminated() const { return terminated_; }
 
     TForm* MainForm() const { return mainForm_; }
 
