@@ -4,11 +4,14 @@
 //   achtdamen_bench            start-up and the search figures, on the current platform
 //   achtdamen_bench startup    start-up only
 //   achtdamen_bench search     the search figures only
+//   achtdamen_bench growth N   N displayed runs in one process only: under
+//                              valgrind --tool=callgrind, a count that no load disturbs
 #include "search.h"
 #include "startup.h"
 #include "table.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char* argv[])
@@ -16,20 +19,22 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0) {
         return startupChild(argc, argv, argv[2]);
     }
-    const bool startupOnly = argc == 2 && std::strcmp(argv[1], "startup") == 0;
-    const bool startup = !(argc == 2 && std::strcmp(argv[1], "search") == 0);
-    const QByteArray platform =
-        qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("xcb") : qgetenv("QT_QPA_PLATFORM");
-
-    if (startup) {
+    const char* mode = argc >= 2 ? argv[1] : "";
+    if (argc == 1 || std::strcmp(mode, "startup") == 0) {
+        const QByteArray platform =
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("xcb") : qgetenv("QT_QPA_PLATFORM");
         printHeader("Start-up (baseline: a bare Qt window with the same controls)");
         benchStartup(argv[0], platform.constData(), 11);
-    }
-    if (startupOnly) {
-        return 0;
+        if (argc > 1) {
+            return 0;
+        }
     }
 
     QApplication app(argc, argv);
+    if (std::strcmp(mode, "growth") == 0 && argc == 3) {
+        benchGrowth(std::atoi(argv[2]));
+        return 0;
+    }
     printHeader("Watching the search at pause 0 (baseline: the naive step with stock widgets)");
     benchWatching(5);
     printHeader("Growth: ten displayed runs in one process, the list growing to 20,560 lines");
