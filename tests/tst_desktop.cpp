@@ -1,6 +1,7 @@
 // What a desktop user meets beyond the searches: Qt's own texts in German, the icon,
 // names for assistive technology, and every command within reach of the keyboard.
 #include "Unit1.h"
+#include "findcontrol.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"

@@ -1,5 +1,6 @@
 // The main window as its stored layout builds it.
 #include "Unit1.h"
+#include "findcontrol.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
@@ -106,7 +107,7 @@ void MainWindowTest::controls()
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
 
-    auto* widget = control(form_.get(), qPrintable(name));
+    auto* widget = findControl(form_.get(), qPrintable(name));
     QCOMPARE(widget->parentWidget(), form_.get());
     QCOMPARE(widget->geometry(), geometry);
     for (const char* property : {"text", "plainText", "title"}) {
@@ -122,34 +123,34 @@ void MainWindowTest::controls()
 
 void MainWindowTest::tabOrderAndFocus()
 {
-    QCOMPARE(QApplication::focusWidget(), control(form_.get(), "StartButton"));
+    QCOMPARE(QApplication::focusWidget(), findControl(form_.get(), "StartButton"));
 
     const QStringList expected{"Positionsliste", "StartButton",  "Spielfeld",  "LoesungsnummerEdit",
                                "TempoBar",       "SuchCheckbox", "RadioGroup1"};
     QStringList chain;
-    QWidget* widget = control(form_.get(), "Positionsliste");
+    QWidget* widget = findControl(form_.get(), "Positionsliste");
     do {
         if (expected.contains(widget->objectName())) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != control(form_.get(), "Positionsliste"));
+    } while (widget != findControl(form_.get(), "Positionsliste"));
     QCOMPARE(chain, expected);
 
     // The hidden controls and the board are passed over; the strategy comes after the box.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control(form_.get(), "SuchCheckbox"));
+    QCOMPARE(QApplication::focusWidget(), findControl(form_.get(), "SuchCheckbox"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* rekursiv = qobject_cast<QRadioButton*>(QApplication::focusWidget());
     QVERIFY(rekursiv != nullptr);
-    QCOMPARE(rekursiv->parentWidget(), control(form_.get(), "RadioGroup1"));
+    QCOMPARE(rekursiv->parentWidget(), findControl(form_.get(), "RadioGroup1"));
     QCOMPARE(rekursiv->text(), QStringLiteral("rekursiv"));
     QVERIFY(rekursiv->isChecked());
 }
 
 void MainWindowTest::boardLabelsAndSettings()
 {
-    auto* grid = control<TStringGrid>(form_.get(), "Spielfeld");
+    auto* grid = findControl<TStringGrid>(form_.get(), "Spielfeld");
     QCOMPARE(grid->columnCount(), 9);
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->cell(0, 0), QString());
@@ -166,35 +167,35 @@ void MainWindowTest::boardLabelsAndSettings()
     QCOMPARE(grid->frameShadow(), QFrame::Plain);
     QCOMPARE(grid->lineWidth(), 1);
 
-    auto* group = control<TRadioGroup>(form_.get(), "RadioGroup1");
+    auto* group = findControl<TRadioGroup>(form_.get(), "RadioGroup1");
     QCOMPARE(group->items(), QStringList({"rekursiv", "iterativ"}));
     QCOMPARE(group->ItemIndex(), 0);
 
-    auto* bar = control<TTrackBar>(form_.get(), "TempoBar");
+    auto* bar = findControl<TTrackBar>(form_.get(), "TempoBar");
     QCOMPARE(bar->orientation(), Qt::Horizontal);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 1000);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(bar->tickInterval(), 100);
 
-    auto* box = control<QCheckBox>(form_.get(), "SuchCheckbox");
+    auto* box = findControl<QCheckBox>(form_.get(), "SuchCheckbox");
     QVERIFY(!box->isChecked());
     QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
 
-    auto* memo = control<TMemo>(form_.get(), "Positionsliste");
+    auto* memo = findControl<TMemo>(form_.get(), "Positionsliste");
     QCOMPARE(memo->lineCount(), 0);
     QVERIFY(!memo->isReadOnly());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(!control<QLineEdit>(form_.get(), "LoesungsnummerEdit")->isReadOnly());
+    QVERIFY(!findControl<QLineEdit>(form_.get(), "LoesungsnummerEdit")->isReadOnly());
 }
 
 // Pixels inside the grid's 1-pixel border: the label column and row are 30 wide, each
 // board cell 30 with a 2-pixel line after it when another board cell follows.
 void MainWindowTest::boardLook()
 {
-    auto* grid = control<TStringGrid>(form_.get(), "Spielfeld");
+    auto* grid = findControl<TStringGrid>(form_.get(), "Spielfeld");
     const QImage image = grid->grab().toImage();
     const QPalette palette = grid->palette();
     const auto at = [&](int x, int y) { return image.pixel(1 + x, 1 + y); };
@@ -221,7 +222,7 @@ void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
         }
         return count;
     };
-    auto* grid = control(form_.get(), "Spielfeld");
+    auto* grid = findControl(form_.get(), "Spielfeld");
     QCOMPARE(visibleBars(), 0);
 
     form_->resize(200, 300);

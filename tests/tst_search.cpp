@@ -2,6 +2,7 @@
 // in the window while it runs.
 #include "Unit1.h"
 #include "dialoganswerer.h"
+#include "findcontrol.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "recordingform.h"
