@@ -36,7 +36,7 @@ private slots:
 private:
     template <class Control = QWidget> Control* find(const char* name)
     {
-        return form_->findChild<Control*>(QString::fromLatin1(name));
+        return findControl<Control>(form_.get(), name);
     }
 
     std::unique_ptr<TForm1> form_;

@@ -48,11 +48,7 @@ private slots:
 private:
     template <class Control = QWidget> Control* find(const char* name)
     {
-        auto* found = form_->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return findControl<Control>(form_.get(), name);
     }
     void start(int strategy = 0)
     {

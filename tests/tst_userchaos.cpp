@@ -7,6 +7,7 @@
 // The seeds come from USER_CHAOS_SEEDS ("first-last", default 0-29); one seed replays
 // with USER_CHAOS_SEEDS=17-17, or as the test row: tst_userchaos randomUser:seed_17.
 #include "dialoganswerer.h"
+#include "findcontrol.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "recordingform.h"
@@ -32,7 +33,7 @@ QStringList referenceSolutions()
 {
     RecordingForm form;
     DialogAnswerer answerer(QStringLiteral("OK"));
-    form.findChild<QPushButton*>(QStringLiteral("StartButton"))->click();
+    findControl<QPushButton>(&form, "StartButton")->click();
     QStringList solutions;
     for (const Board& board : form.solutions) {
         solutions << positions(board);
@@ -99,12 +100,12 @@ void UserChaosTest::randomUser()
     RecordingForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* box = form.findChild<QCheckBox*>(QStringLiteral("SuchCheckbox"));
-    auto* bar = form.findChild<TTrackBar*>(QStringLiteral("TempoBar"));
-    auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
-    auto* counter = form.findChild<QLineEdit*>(QStringLiteral("LoesungsnummerEdit"));
-    auto* list = form.findChild<TMemo*>(QStringLiteral("Positionsliste"));
-    auto* grid = form.findChild<TStringGrid*>(QStringLiteral("Spielfeld"));
+    auto* box = findControl<QCheckBox>(&form, "SuchCheckbox");
+    auto* bar = findControl<TTrackBar>(&form, "TempoBar");
+    auto* start = findControl<QPushButton>(&form, "StartButton");
+    auto* counter = findControl<QLineEdit>(&form, "LoesungsnummerEdit");
+    auto* list = findControl<TMemo>(&form, "Positionsliste");
+    auto* grid = findControl<TStringGrid>(&form, "Spielfeld");
     const QList<QRadioButton*> strategies = form.findChildren<QRadioButton*>();
     box->click();
 
