@@ -13,6 +13,8 @@ std::vector<void (*)()>& exitProcedures()
     return procedures;
 }
 
+HaltHandler haltHandler = nullptr;
+
 } // namespace
 
 void AddExitProc(void (*procedure)())
@@ -20,8 +22,17 @@ void AddExitProc(void (*procedure)())
     exitProcedures().push_back(procedure);
 }
 
+void SetHaltHandler(HaltHandler handler)
+{
+    haltHandler = handler;
+}
+
 void Halt(int exitCode)
 {
+    if (haltHandler != nullptr) {
+        haltHandler(exitCode);
+        std::abort(); // a handler that returns breaks Halt's promise
+    }
     auto& procedures = exitProcedures();
     while (!procedures.empty()) {
         void (*procedure)() = procedures.back();

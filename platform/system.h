@@ -10,5 +10,10 @@ void AddExitProc(void (*procedure)());
 // nothing on the stack is unwound and no code of the caller runs again.
 [[noreturn]] void Halt(int exitCode);
 
+// Replaces what Halt does, for tests that watch the program ask to end: Halt then calls
+// the handler instead, which must not return (it throws). nullptr restores the end.
+using HaltHandler = void (*)(int exitCode);
+void SetHaltHandler(HaltHandler handler);
+
 // Blocks the calling thread for the given number of milliseconds.
 void Sleep(std::uint32_t milliseconds);

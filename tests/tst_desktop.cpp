@@ -1,12 +1,14 @@
-// What a desktop user meets beyond the searches: Qt's own texts in German, the icon,
-// names for assistive technology, and every command within reach of the keyboard.
+// What a desktop user meets beyond the searches: Qt's own texts in German, loaded by
+// the program's own start-up, the icon, names for assistive technology, and every
+// command within reach of the keyboard.
 #include "Unit1.h"
+#include "application.h"
 #include "findcontrol.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
+#include "system.h"
 #include "trackbar.h"
-#include "translation.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -21,7 +23,6 @@ class DesktopTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -40,11 +41,6 @@ private:
 
     std::unique_ptr<TForm1> form_;
 };
-
-void DesktopTest::initTestCase()
-{
-    QVERIFY2(loadGermanTranslations(), "Qt's German translations are installed for the tests");
-}
 
 void DesktopTest::init()
 {
@@ -222,5 +218,12 @@ void DesktopTest::everyCommandByKeyboard()
     QCOMPARE(QApplication::focusWidget(), find("StartButton"));
 }
 
-QTEST_MAIN(DesktopTest)
+// Started as the program starts, so that Qt's German texts come from its own start-up.
+int main(int argc, char* argv[])
+{
+    Application->Initialize(argc, argv);
+    DesktopTest test;
+    // Halt tears the application down as the program's end does.
+    Halt(QTest::qExec(&test, argc, argv));
+}
 #include "tst_desktop.moc"

@@ -4,6 +4,7 @@
 #include "dialoganswerer.h"
 #include "findcontrol.h"
 #include "memo.h"
+#include "programend.h"
 #include "radiogroup.h"
 #include "recordingform.h"
 #include "stringgrid.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,6 +44,9 @@ private slots:
     void startClearsMarksLeftByAnError();
     void untickingDuringASearch();
     void startDuringASearchIsIgnored();
+    void cancelEndsTheProgramAtOnce();
+    void messagesAreHandledOnlyWithTheDisplay_data();
+    void messagesAreHandledOnlyWithTheDisplay();
     void pauseIsReadAfterTheMessages();
 
 private:
@@ -366,6 +371,50 @@ void SearchTest::startDuringASearchIsIgnored()
     QCOMPARE(int(form_->solutions.size()), 92);
     QCOMPARE(counter(), QStringLiteral("92"));
     QCOMPARE(listLines(), 2056);
+}
+
+void SearchTest::cancelEndsTheProgramAtOnce()
+{
+    DialogAnswerer answerer(QStringLiteral("Abbrechen"));
+    const std::optional<int> exitCode = endOf([this] { form_->StartButtonClick(form_.get()); });
+    QCOMPARE(exitCode, std::optional<int>(0));
+    QCOMPARE(answerer.answered(), 1);
+    // Nothing of the search ran after the dialog: no removal, and the solution stands.
+    QCOMPARE(form_->steps.back().kind, Step::Solution);
+    QCOMPARE(marks(), firstSolution);
+    QCOMPARE(counter(), QStringLiteral("1"));
+}
+
+void SearchTest::messagesAreHandledOnlyWithTheDisplay_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::newRow("display on") << true;
+    QTest::newRow("display off") << false;
+}
+
+// An event posted before Start reaches its receiver during the first 113 placements only
+// when the display is on; without it the search handles no messages up to its dialog.
+void SearchTest::messagesAreHandledOnlyWithTheDisplay()
+{
+    QFETCH(bool, display);
+    if (display) {
+        find<QCheckBox>("SuchCheckbox")->click();
+    }
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    bool deliveredBeforeTheSolution = false;
+    form_->beforePlacement = [&](int placement) {
+        if (placement == 113) {
+            deliveredBeforeTheSolution = delivered;
+        }
+    };
+    DialogAnswerer answerer({}, [&](QMessageBox*) {
+        setCounter(QStringLiteral("stop"));
+        return QStringLiteral("OK");
+    });
+    start();
+    QCOMPARE(deliveredBeforeTheSolution, display);
 }
 
 // A pause set while a placement handles its messages holds for that same placement.

@@ -61,7 +61,10 @@ void SysUtilsTest::validTexts()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(StrToInt(text), value);
+    // An error raised here fails this row alone; the rows after it still run.
+    std::int32_t converted = 0;
+    QVERIFY_THROWS_NO_EXCEPTION(converted = StrToInt(text));
+    QCOMPARE(converted, value);
 }
 
 void SysUtilsTest::invalidTexts_data()
@@ -107,13 +110,18 @@ void SysUtilsTest::invalidTexts_data()
 void SysUtilsTest::invalidTexts()
 {
     QFETCH(QString, text);
+    QString message;
+    QString what;
     try {
         StrToInt(text);
-        QFAIL("no error raised");
     } catch (const EConvertError& error) {
-        QCOMPARE(error.Message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
-        QCOMPARE(QString::fromUtf8(error.what()), error.Message());
+        message = error.Message();
+        what = QString::fromUtf8(error.what());
+    } catch (...) {
+        QFAIL("raised something other than EConvertError");
     }
+    QCOMPARE(message, QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    QCOMPARE(what, message);
 }
 
 void SysUtilsTest::intToStrRoundTrips()
