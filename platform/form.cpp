@@ -86,14 +86,33 @@ void TForm::showEvent(QShowEvent* event)
         return;
     }
     shown_ = true;
-    // The frame is known only now; the stored size includes it.
-    if (outerGeometry_.isValid()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        resize(outerGeometry_.size() - frame);
-    }
+    fitIntoFrame();
     if (auto* control = findChild<QWidget*>(activeControlName_); control != nullptr) {
         setActiveControl(control);
     }
+}
+
+// The stored size includes the window manager's frame. Where the frame is known before
+// the window is mapped, the first show takes it off; where the window manager adds it
+// only after mapping (X11), the window's first move or resize into the frame does. Only
+// once: later frame changes (maximising, for one) are the window manager's business.
+void TForm::fitIntoFrame()
+{
+    if (!shown_ || frameFitted_ || !outerGeometry_.isValid()) {
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull()) {
+        return;
+    }
+    frameFitted_ = true;
+    resize(outerGeometry_.size() - frame);
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fitIntoFrame();
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -107,6 +126,7 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitIntoFrame();
     updateScrollBars();
 }
 

@@ -38,11 +38,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitIntoFrame();
     void updateScrollBars();
     void scrollTo(QPoint offset);
 
@@ -52,4 +54,5 @@ private:
     QScrollBar* verticalBar_ = nullptr;
     QPoint scrollOffset_;
     bool shown_ = false;
+    bool frameFitted_ = false;
 };

@@ -6,9 +6,9 @@ start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 dialog=$(start_search)
-sleep 0.3
+# The marks are painted while the dialog handles its messages.
+wait_until "marks at the first solution" queen_on_board "$main"
 screenshot "$main" first-solution.png
-[ "$(darkest_on_board first-solution.png)" != 1 ] || fail "no marks at the first solution"
 
 for solution in $(seq 2 92); do
     key_in "$dialog" Return
@@ -16,11 +16,11 @@ for solution in $(seq 2 92); do
 done
 key_in "$dialog" Return
 wait_until_gone '^Informationen$'
-sleep 1
+sleep 1 # time for a 93rd dialog that must not come
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a 93rd dialog"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the last dialog"
 screenshot "$main" after-search.png
-darkest=$(darkest_on_board after-search.png)
+darkest=$(darkest_on_board "$shots/after-search.png")
 awk -v d="$darkest" 'BEGIN { exit !(d > 0.3) }' || fail "marks left on the board (darkest $darkest)"
 
 "$WMCLOSE" "$main"

@@ -10,11 +10,7 @@ for way in escape click close; do
     dialog=$(start_search)
     case $way in
     escape) key_in "$dialog" Escape ;;
-    click)
-        # "Abbrechen" is the right-hand button at the bottom of the dialog.
-        eval "$(xdotool getwindowgeometry --shell "$dialog")"
-        click_in "$dialog" $((WIDTH - 58)) $((HEIGHT - 24))
-        ;;
+    click) click_control "push button" Abbrechen ;;
     close) "$WMCLOSE" "$dialog" ;;
     esac
     wait_for_exit 5
@@ -24,11 +20,11 @@ done
 
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
-click_in "$main" 200 468 # Zeige Suchstrategie; the focus goes to Start
-xdotool key Tab Page_Up   # a pause of 100 ms on the track bar
+click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
+key_in "$main" Tab Page_Up                       # a pause of 100 ms on the track bar
 xdotool key shift+Tab Return
-sleep 1
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the search"
+# The search runs: a queen is drawn, and no solution is reached yet.
+wait_until "a queen on the board" queen_on_board "$main"
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a solution already"
 screenshot "$main" displayed-search.png
 "$WMCLOSE" "$main"

@@ -5,11 +5,10 @@ source "$(dirname "$0")/xsession.sh"
 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
-click_in "$main" 200 468   # Zeige Suchstrategie; the focus goes to Start
-xdotool key Tab End        # the track bar to 1000 ms
+click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
+key_in "$main" Tab End                           # the track bar to 1000 ms
 xdotool key shift+Tab Return
-sleep 2.5
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the search"
+wait_until "a queen on the board" queen_on_board "$main" # the search is in a pause
 screenshot "$main" longest-pause.png
 
 started=$(date +%s%N)

@@ -10,12 +10,10 @@ main=$(wait_for_window 'Acht-Damen-Problem')
 geometry=$(xdotool getwindowgeometry "$main")
 grep -q 'Geometry: 980x1108' <<<"$geometry" || fail "not twice 490x554: $geometry"
 
-click_in "$main" 440 848 # Start, at twice its place
-dialog=$(wait_for_window '^Informationen$')
-sleep 0.3
+dialog=$(start_search)
 # The screen, cut to the window, so that the dialog above it shows too.
 eval "$(xdotool getwindowgeometry --shell "$main")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT_DIR/scaled-first-solution.png"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/scaled-first-solution.png"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 centre_x=$((X + WIDTH / 2))
 centre_y=$((Y + HEIGHT / 2))
@@ -24,7 +22,7 @@ centre_y=$((Y + HEIGHT / 2))
 
 # d6's mark at twice its place: dark pixels inside the square d6, none in e6.
 dark() {
-    convert "$OUT_DIR/scaled-first-solution.png" -crop "56x56+$1+$2" -colorspace Gray \
+    convert "$shots/scaled-first-solution.png" -crop "56x56+$1+$2" -colorspace Gray \
         -format '%[fx:minima]' info:
 }
 awk -v d="$(dark 464 432)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in d6"

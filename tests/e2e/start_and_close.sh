@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# The real program opens its window where the layout puts it and ends with exit code 0
-# when the window is closed.
+# The real program opens its window where the layout puts it, its outer rectangle (frame
+# included) 490x554 at 202,230, and ends with exit code 0 when the window is closed.
+# Without a window manager there is no frame: the client area is 490x554.
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
-sleep 0.5
-screenshot "$main" start.png
-
-geometry=$(xdotool getwindowgeometry "$main")
-grep -q 'Position: 202,230' <<<"$geometry" || fail "window not at 202,230: $geometry"
-grep -q 'Geometry: 490x554' <<<"$geometry" || fail "window not 490x554: $geometry"
+# The window is up once its Start button shows on the accessibility bus.
+atspi centre "push button" Start >/dev/null
+wait_until "outer rectangle 202,230 490x554" test "$(outer_geometry "$main")" = "202,230 490x554"
+outer=$(outer_geometry "$main")
+screenshot root start.png
+client=$(xwininfo -id "$main" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+if [ -z "${E2E_WM:-}" ]; then
+    [ "$client" = 490x554 ] || fail "client area $client without a window manager"
+fi
 
 "$WMCLOSE" "$main"
 wait_for_exit 10
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "window opened and closed; exit code 0"
+echo "outer rectangle $outer, client area $client${E2E_WM:+ under $E2E_WM}; closed, exit code 0"

@@ -1,13 +1,31 @@
-# Sourced by the end-to-end tests: a private X server on a free display, the program
-# in it, and a user's hands (xdotool). Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
+# shellcheck shell=bash
+# Sourced by the end-to-end tests: a private X server on a free display, with openbox as
+# its window manager when E2E_WM=openbox, an accessibility bus, the program in it, and a
+# user's hands (xdotool), which find what they click through the accessibility tree.
+# Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
 set -euo pipefail
 
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 x_pid=""
+wm_pid=""
+bus_pid=""
+launcher_pid=""
 app_pid=""
+
+# The program draws in this X server, whatever Qt variables the calling shell exports;
+# a test that wants one (a scale factor) sets it after sourcing this file.
+while read -r variable; do
+    unset "$variable"
+done < <(compgen -e | grep '^QT_' || true)
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work
 
 stop_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$launcher_pid" ] && kill -- "-$launcher_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
     [ -n "$x_pid" ] && wait "$x_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -23,26 +41,51 @@ fail() {
     exit 1
 }
 
-# Waits up to 5 seconds for a server to write its address into the file $1; $2 is its log.
-wait_for_address() {
-    for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.05
+# Waits up to 10 seconds for the command to succeed; $1 says what is awaited.
+wait_until() {
+    local what=$1
+    shift
+    for _ in $(seq 500); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.02
     done
-    fail "no address in $1: $(cat "$2")"
+    fail "no $what after 10 s"
 }
 
-# Starts Xvfb on a display number it picks itself.
+# Starts Xvfb on a display number it picks itself, without resets between clients, then
+# the window manager if one is asked for, then the accessibility bus.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
     x_pid=$!
-    wait_for_address "$work/display" "$work/xvfb.log"
+    wait_until "display number from Xvfb: $(cat "$work/xvfb.log")" test -s "$work/display"
     export DISPLAY=":$(head -n1 "$work/display")"
+
+    case ${E2E_WM:-} in
+    "") ;;
+    openbox)
+        openbox --sm-disable >"$work/wm.log" 2>&1 &
+        wm_pid=$!
+        wait_until "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+        ;;
+    *) fail "unknown window manager '$E2E_WM'" ;;
+    esac
+
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+    bus_pid=$!
+    wait_until "session bus: $(cat "$work/dbus.log")" test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    # The launcher offers the accessibility bus on the session bus, where Qt looks for
+    # it; in a session of its own, so that the bus daemon it starts ends with it.
+    setsid /usr/libexec/at-spi-bus-launcher --a11y=1 >"$work/launcher.log" 2>&1 &
+    launcher_pid=$!
+    wait_until "accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress
 }
 
 start_app() {
-    XDG_RUNTIME_DIR=$work "$ACHTDAMEN" 2>"$work/app.log" &
+    "$ACHTDAMEN" 2>"$work/app.log" &
     app_pid=$!
 }
 
@@ -99,32 +142,66 @@ wait_for_exit() {
 key_in() {
     local window=$1
     shift
-    for _ in $(seq 500); do
-        [ "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$window" ] && break
-        sleep 0.01
-    done
+    wait_until "keyboard focus on window $window" \
+        test "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$window"
     xdotool key "$@"
 }
 
-# Clicks at a point given relative to a window.
-click_in() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+# The accessibility tree's helper, for the program started last.
+atspi() {
+    /usr/bin/python3 "$e2e_dir/atspi.py" "$@" || fail "the accessibility tree: see above"
 }
 
+# Clicks a showing control, found by its role and accessible name, at its middle.
+click_control() {
+    local centre x y
+    centre=$(atspi centre "$1" "$2")
+    read -r x y <<<"$centre"
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# Prints a window's outer rectangle, frame included (from xwininfo: xdotool misreports
+# the position of a framed window), as "X,Y WIDTHxHEIGHT": the client
+# area widened by the frame extents that the window manager puts on the window.
+outer_geometry() {
+    local info x y width height left=0 right=0 top=0 bottom=0 extents
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    width=$(awk '/Width:/ { print $2 }' <<<"$info")
+    height=$(awk '/Height:/ { print $2 }' <<<"$info")
+    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null || true)
+    if [[ $extents =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]]; then
+        left=${BASH_REMATCH[1]} right=${BASH_REMATCH[2]}
+        top=${BASH_REMATCH[3]} bottom=${BASH_REMATCH[4]}
+    fi
+    echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+}
+
+# Screenshots go to a folder of each session kind's own, as the kinds run side by side.
+shots=$OUT_DIR/screenshots${E2E_WM:+-$E2E_WM}
+mkdir -p "$shots"
+
+# Takes a screenshot of window $1 (or root) into $shots/$2.
 screenshot() {
-    import -window "$1" "$OUT_DIR/$2"
+    import -window "$1" "$shots/$2"
 }
 
-# The darkest grey (0 black to 1 white) in the board's 8 x 8 squares of a screenshot of
-# the main window: a queen's mark is black, the empty squares and their lines are light.
+# The darkest grey (0 black to 1 white) in the board's 8 x 8 squares of the screenshot
+# file $1 of the main window: a queen's mark is black, the empty squares and their lines are light.
 darkest_on_board() {
-    convert "$OUT_DIR/$1" -crop 254x254+71+119 -colorspace Gray -format '%[fx:minima]' info:
+    convert "$1" -crop 254x254+71+119 -colorspace Gray -format '%[fx:minima]' info:
+}
+
+# Whether a screenshot of the main window $1 shows a queen on the board.
+queen_on_board() {
+    import -window "$1" "$work/board.png"
+    [ "$(darkest_on_board "$work/board.png")" != 1 ]
 }
 
 # Presses Start and waits for the first solution's dialog; prints its window id.
 start_search() {
-    local main
-    main=$(wait_for_window 'Acht-Damen-Problem')
-    click_in "$main" 220 424
+    wait_for_window 'Acht-Damen-Problem' >/dev/null
+    click_control "push button" Start
     wait_for_window '^Informationen$'
 }

@@ -1,0 +1,76 @@
+"""Finds the program's controls on the accessibility bus (AT-SPI), by role and
+accessible name, as a screen reader does, and waits for them to appear:
+
+  atspi.py centre ROLE NAME     the screen coordinates of the control's middle, "x y"
+
+Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
+and says what it did not find."""
+import os
+import sys
+import time
+
+import pyatspi
+
+APP = os.environ.get("ATSPI_APP", "achtdamen")
+SECONDS = float(os.environ.get("ATSPI_SECONDS", "10"))
+# Qt reports positions in device-independent pixels; on the screen they are this many
+# times larger (one screen, at the origin).
+SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(role, name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != APP:
+            continue
+        for node in walk(app):
+            if node.getRoleName() == role and node.name == name and showing(node):
+                return node
+    return None
+
+
+def wait_for(what, condition):
+    deadline = time.monotonic() + SECONDS
+    while True:
+        try:
+            result = condition()
+        except Exception:  # a node that went away while it was read
+            result = None
+        if result is not None:
+            return result
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: no {what} on the accessibility bus after {SECONDS:g} s")
+        time.sleep(0.05)
+
+
+def centre(role, name):
+    def found():
+        node = find(role, name)
+        if node is None:
+            return None
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if box.width <= 0 or box.height <= 0:
+            return None
+        return f"{round((box.x + box.width / 2) * SCALE)} {round((box.y + box.height / 2) * SCALE)}"
+
+    print(wait_for(f"{role} '{name}'", found))
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "centre":
+        centre(argv[2], argv[3])
+    else:
+        sys.exit(__doc__)
+
+
+main(sys.argv)
