@@ -12,6 +12,7 @@ wm_pid=""
 bus_pid=""
 launcher_pid=""
 app_pid=""
+a11y_bus=""
 
 # The program draws in this X server, whatever Qt variables the calling shell exports;
 # a test that wants one (a scale factor) sets it after sourcing this file.
@@ -19,6 +20,9 @@ while read -r variable; do
     unset "$variable"
 done < <(compgen -e | grep '^QT_' || true)
 export QT_QPA_PLATFORM=xcb
+# On the accessibility bus from its start: a program that starts while the launcher is
+# still switching accessibility on may otherwise miss that and stay off the bus.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR=$work
 
 stop_session() {
@@ -34,10 +38,13 @@ trap stop_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    if [ -s "$work/app.log" ]; then
-        echo "--- what the program printed:" >&2
-        tail -n 40 "$work/app.log" >&2
-    fi
+    local log
+    for log in app launcher wm; do
+        if [ -s "$work/$log.log" ]; then
+            echo "--- $log.log:" >&2
+            tail -n 40 "$work/$log.log" >&2
+        fi
+    done
     exit 1
 }
 
@@ -58,7 +65,7 @@ start_x() {
     Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
     x_pid=$!
-    wait_until "display number from Xvfb: $(cat "$work/xvfb.log")" test -s "$work/display"
+    wait_until "display number from Xvfb" test -s "$work/display"
     export DISPLAY=":$(head -n1 "$work/display")"
 
     case ${E2E_WM:-} in
@@ -73,7 +80,7 @@ start_x() {
 
     dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
     bus_pid=$!
-    wait_until "session bus: $(cat "$work/dbus.log")" test -s "$work/bus"
+    wait_until "session bus" test -s "$work/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
     # The launcher offers the accessibility bus on the session bus, where Qt looks for
@@ -82,6 +89,16 @@ start_x() {
     launcher_pid=$!
     wait_until "accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
         /org/a11y/bus org.a11y.Bus.GetAddress
+    # A program that starts while the registry is still starting may never be registered.
+    a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress | tr -d ' ')
+    wait_until "accessibility registry" registry_is_up
+}
+
+# Asks the registry for something, which starts it where it is not running yet.
+registry_is_up() {
+    dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents
 }
 
 start_app() {
