@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "form.h"
+#include "guistart.h"
 #include "system.h"
 #include "translation.h"
 
@@ -26,7 +27,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv)
 {
-    gui_ = std::make_unique<QApplication>(argc, argv);
+    gui_ = startGui(argc, argv);
     loadGermanTranslations();
     // Halt ends the program from inside a handler; nothing there runs again afterwards,
     // so the forms and the GUI may go while their code is still on the stack.
@@ -45,6 +46,8 @@ void TApplication::addForm(TForm* form)
     forms_.emplace_back(form);
     if (mainForm_ == nullptr) {
         mainForm_ = form;
+        // Closing the main form ends the program.
+        QObject::connect(form, &TForm::closed, form, [this] { Terminate(); });
         // The application shows the main form's icon, in the task bar too.
         QApplication::setWindowIcon(form->windowIcon());
     }

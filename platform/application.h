@@ -36,8 +36,6 @@ public:
     // Marks the application as ending and leaves the message loop.
     void Terminate();
 
-    TForm* MainForm() const { return mainForm_; }
-
     // The executable's name without path and extension, capitalised.
     QString Title() const;
 

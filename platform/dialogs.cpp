@@ -1,53 +1,30 @@
 #include "dialogs.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
+#include "messagebox.h"
+
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
-class MessageBox : public QMessageBox
+struct Kind
 {
-public:
-    explicit MessageBox(QPoint position) : position_(position) {}
-
-protected:
-    // Placed only once its size is known.
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        if (position_.x() != -1 && position_.y() != -1) {
-            move(position_);
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-        }
-    }
-
-private:
-    QPoint position_;
+    QMessageBox::Icon icon;
+    QString caption;
 };
 
-void setKind(QMessageBox& box, TMsgDlgType type)
+Kind kindOf(TMsgDlgType type)
 {
     switch (type) {
     case TMsgDlgType::mtWarning:
-        box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Warnung"));
-        break;
+        return {QMessageBox::Warning, QStringLiteral("Warnung")};
     case TMsgDlgType::mtError:
-        box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Fehler"));
-        break;
+        return {QMessageBox::Critical, QStringLiteral("Fehler")};
     case TMsgDlgType::mtInformation:
-        box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Informationen"));
-        break;
+        return {QMessageBox::Information, QStringLiteral("Informationen")};
     case TMsgDlgType::mtConfirmation:
-        box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Bestätigen"));
-        break;
+        return {QMessageBox::Question, QStringLiteral("Bestätigen")};
     }
+    return {QMessageBox::NoIcon, QString()};
 }
 
 } // namespace
@@ -56,20 +33,17 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons
                         int helpContext, int x, int y)
 {
     Q_UNUSED(helpContext); // there is no help to show
-    MessageBox box({x, y});
-    setKind(box, type);
-    box.setText(message);
-
-    // Both in one role, so that they stand in the order added on every desktop.
+    const Kind kind = kindOf(type);
+    MessageBox box(kind.icon, kind.caption, message, {x, y});
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     if (buttons.testFlag(mbOK)) {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
+        ok = box.addTextButton(QStringLiteral("OK"));
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
     if (buttons.testFlag(mbCancel)) {
-        cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::ActionRole);
+        cancel = box.addTextButton(QStringLiteral("Abbrechen"));
         box.setEscapeButton(cancel);
     }
     box.exec();

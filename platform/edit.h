@@ -1,9 +1,10 @@
-// A one-line edit box.
+// A one-line edit box that takes a text of any length a user types or pastes.
 #pragma once
 
 #include "fontheight.h"
 
 #include <QLineEdit>
+#include <limits>
 
 class TEdit : public QLineEdit
 {
@@ -11,7 +12,11 @@ class TEdit : public QLineEdit
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit TEdit(QWidget* parent = nullptr) : QLineEdit(parent)
+    {
+        // Qt's default cuts a text at 32,767 characters, silently.
+        setMaxLength(std::numeric_limits<int>::max());
+    }
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
 };

@@ -1,9 +1,9 @@
 #include "events.h"
 
 #include "application.h"
-#include "sysutils.h"
+#include "messagebox.h"
 
-#include <QMessageBox>
+#include <QPushButton>
 
 void ShowException(const QString& message)
 {
@@ -11,7 +11,10 @@ void ShowException(const QString& message)
     if (!text.endsWith(u'.')) {
         text += u'.';
     }
-    QMessageBox box(QMessageBox::Critical, Application->Title(), text, QMessageBox::Ok);
+    MessageBox box(QMessageBox::Critical, Application->Title(), text);
+    QPushButton* ok = box.addTextButton(QStringLiteral("OK"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 
@@ -23,11 +26,8 @@ void RunHandler(bool& running, const std::function<void()>& handler)
     running = true;
     try {
         handler();
-    } catch (const Exception& error) {
-        running = false;
-        ShowException(error.Message());
-        return;
     } catch (const std::exception& error) {
+        // The layer's errors carry their message as what(), in UTF-8.
         running = false;
         ShowException(QString::fromUtf8(error.what()));
         return;

@@ -1,16 +1,18 @@
 #include "form.h"
 
-#include "application.h"
 #include "fontheight.h"
+#include "formscroller.h"
 
 #include <QCloseEvent>
 #include <QFont>
-#include <QScrollBar>
-#include <QStyle>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
-// The layout names a font that Linux desktops lack; these have close metrics.
+// The layout names a font that Linux desktops lack; these have close metrics. Here, not
+// at start-up, so that every form has it, also one that a test builds on its own.
 void substituteMissingFonts()
 {
     static const bool done = [] {
@@ -22,27 +24,28 @@ void substituteMissingFonts()
     Q_UNUSED(done);
 }
 
+// The rectangle moved into the area, and made smaller where it is larger than the area.
+QRect fittedInto(const QRect& rect, const QRect& area)
+{
+    const QSize size = rect.size().boundedTo(area.size());
+    const int x = qBound(area.left(), rect.x(), area.x() + area.width() - size.width());
+    const int y = qBound(area.top(), rect.y(), area.y() + area.height() - size.height());
+    return {QPoint(x, y), size};
+}
+
 } // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent)
 {
     substituteMissingFonts();
     setAutoFillBackground(true);
-    horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
-    verticalBar_ = new QScrollBar(Qt::Vertical, this);
-    for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
-        bar->removeEventFilter(this);
-        bar->hide();
-        bar->setFocusPolicy(Qt::NoFocus);
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            scrollTo({horizontalBar_->value(), verticalBar_->value()});
-        });
-    }
+    new FormScroller(this);
 }
 
 void TForm::setOuterGeometry(const QRect& geometry)
 {
     outerGeometry_ = geometry;
+    placed_ = geometry;
     move(geometry.topLeft());
     resize(geometry.size());
 }
@@ -79,6 +82,9 @@ void TForm::setActiveControlName(const QString& name)
     activeControlName_ = name;
 }
 
+// Where the designed rectangle does not fit the screen (a small screen, a large scale
+// factor), the window moves onto it, and is made smaller where it must: its scroll bars
+// then show.
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -86,27 +92,60 @@ void TForm::showEvent(QShowEvent* event)
         return;
     }
     shown_ = true;
+    if (outerGeometry_.isValid()) {
+        const QScreen* screen = QGuiApplication::screenAt(outerGeometry_.center());
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen != nullptr) {
+            placed_ = fittedInto(outerGeometry_, screen->availableGeometry());
+        }
+        move(placed_.topLeft());
+        resize(placed_.size() - (frameGeometry().size() - geometry().size()));
+    }
+    // The window's first exposure comes once the window manager has framed it.
+    windowHandle()->installEventFilter(this);
     fitIntoFrame();
     if (auto* control = findChild<QWidget*>(activeControlName_); control != nullptr) {
         setActiveControl(control);
     }
 }
 
-// The stored size includes the window manager's frame. Where the frame is known before
-// the window is mapped, the first show takes it off; where the window manager adds it
-// only after mapping (X11), the window's first move or resize into the frame does. Only
+// The outer size includes the window manager's frame. Where the frame is known at the
+// first show, that show takes it off; where the window manager adds it only after the
+// window is mapped (X11), the first exposure, move or resize in the frame does. Only
 // once: later frame changes (maximising, for one) are the window manager's business.
 void TForm::fitIntoFrame()
 {
-    if (!shown_ || frameFitted_ || !outerGeometry_.isValid()) {
+    if (!shown_ || frameFitted_ || !outerGeometry_.isValid() || windowHandle() == nullptr) {
         return;
     }
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins margins = windowHandle()->frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (frame.isNull()) {
         return;
     }
     frameFitted_ = true;
-    resize(outerGeometry_.size() - frame);
+    windowHandle()->removeEventFilter(this);
+    resize(placed_.size() - frame);
+    // The window manager may have moved a window that did not fit with its frame.
+    move(placed_.topLeft());
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) {
+        Q_EMIT closed();
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        fitIntoFrame();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::moveEvent(QMoveEvent* event)
@@ -115,91 +154,8 @@ void TForm::moveEvent(QMoveEvent* event)
     fitIntoFrame();
 }
 
-void TForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted() && Application->MainForm() == this) {
-        Application->Terminate();
-    }
-}
-
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitIntoFrame();
-    updateScrollBars();
-}
-
-// The scroll range follows the visible controls, so each one is watched.
-void TForm::childEvent(QChildEvent* event)
-{
-    QWidget::childEvent(event);
-    if (event->added() && event->child()->isWidgetType()) {
-        event->child()->installEventFilter(this);
-    }
-}
-
-bool TForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        updateScrollBars();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm::updateScrollBars()
-{
-    if (horizontalBar_ == nullptr || verticalBar_ == nullptr) {
-        return;
-    }
-    // Extent of the visible controls in unscrolled coordinates.
-    QPoint extent;
-    for (QObject* object : children()) {
-        auto* control = qobject_cast<QWidget*>(object);
-        if (control == nullptr || control == horizontalBar_ || control == verticalBar_ ||
-            control->isHidden()) {
-            continue;
-        }
-        const QRect r = control->geometry().translated(scrollOffset_);
-        extent.setX(qMax(extent.x(), r.x() + r.width()));
-        extent.setY(qMax(extent.y(), r.y() + r.height()));
-    }
-
-    const int barSize = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize view = size();
-    bool needHorizontal = extent.x() > view.width();
-    const bool needVertical = extent.y() > view.height() - (needHorizontal ? barSize : 0);
-    if (needVertical) {
-        view.rwidth() -= barSize;
-        needHorizontal = extent.x() > view.width();
-    }
-    if (needHorizontal) {
-        view.rheight() -= barSize;
-    }
-
-    horizontalBar_->setRange(0, qMax(0, extent.x() - view.width()));
-    horizontalBar_->setPageStep(qMax(1, view.width()));
-    horizontalBar_->setGeometry(0, view.height(), view.width(), barSize);
-    horizontalBar_->setVisible(needHorizontal);
-    verticalBar_->setRange(0, qMax(0, extent.y() - view.height()));
-    verticalBar_->setPageStep(qMax(1, view.height()));
-    verticalBar_->setGeometry(view.width(), 0, barSize, view.height());
-    verticalBar_->setVisible(needVertical);
-    horizontalBar_->raise();
-    verticalBar_->raise();
-}
-
-void TForm::scrollTo(QPoint offset)
-{
-    const QPoint delta = scrollOffset_ - offset;
-    if (delta.isNull()) {
-        return;
-    }
-    scrollOffset_ = offset;
-    for (QObject* object : children()) {
-        auto* control = qobject_cast<QWidget*>(object);
-        if (control != nullptr && control != horizontalBar_ && control != verticalBar_) {
-            control->move(control->pos() + delta);
-        }
-    }
 }

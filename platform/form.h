@@ -1,13 +1,11 @@
-// The form: a top-level window placed by its outer frame, with its own colour and
-// font, a control that takes the focus when it opens, and scroll bars that appear
-// when the window is made smaller than the controls it shows.
+// The form: a top-level window placed by its outer frame and kept within the screen's
+// available area, with its own colour and font, a control that takes the focus when it
+// opens, and scroll bars that appear when the window is smaller than its controls.
 #pragma once
 
 #include <QColor>
 #include <QRect>
 #include <QWidget>
-
-class QScrollBar;
 
 class TForm : public QWidget
 {
@@ -20,7 +18,7 @@ class TForm : public QWidget
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    // Position and size including the window frame.
+    // Position and size including the window frame, as designed.
     QRect outerGeometry() const { return outerGeometry_; }
     void setOuterGeometry(const QRect& geometry);
 
@@ -35,24 +33,24 @@ public:
     QString activeControlName() const { return activeControlName_; }
     void setActiveControlName(const QString& name);
 
+Q_SIGNALS:
+    // The form was closed; what follows is up to whoever created it.
+    void closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void childEvent(QChildEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitIntoFrame();
-    void updateScrollBars();
-    void scrollTo(QPoint offset);
 
     QRect outerGeometry_;
+    // The outer rectangle as placed on the screen at the first show.
+    QRect placed_;
     QString activeControlName_;
-    QScrollBar* horizontalBar_ = nullptr;
-    QScrollBar* verticalBar_ = nullptr;
-    QPoint scrollOffset_;
     bool shown_ = false;
     bool frameFitted_ = false;
 };

@@ -1,16 +1,38 @@
 #include "memo.h"
 
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
 }
 
 void TMemo::appendLine(const QString& line)
 {
-    appendPlainText(line);
+    // The user's cursor and selection stay where they were, also when they end at the
+    // end of the text, where the new line goes.
+    QTextCursor user = textCursor();
+    const int anchor = user.anchor();
+    const int position = user.position();
+
+    // Switching undo off for the append drops the stack: what the user typed before this
+    // line cannot be undone past it, and no appended line ever sits on the stack.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    if (!document()->isEmpty()) {
+        end.insertBlock();
+    }
+    end.insertText(line);
+    document()->setUndoRedoEnabled(true);
+
+    user.setPosition(anchor);
+    user.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(user);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

@@ -32,6 +32,7 @@ private slots:
     void accessibleNames();
     void boardCellsTellWhatStandsOnThem();
     void everyCommandByKeyboard();
+    void listLinesAreNotTheUsersEdits();
 
 private:
     template <class Control = QWidget> Control* find(const char* name)
@@ -210,12 +211,43 @@ void DesktopTest::everyCommandByKeyboard()
     QCOMPARE(QApplication::focusWidget(), find("Positionsliste"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
     QCOMPARE(find<TMemo>("Positionsliste")->toPlainText(), QStringLiteral("x"));
+    // Tab leaves the list as it leaves every control, and types nothing into it.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find("StartButton"));
+    QCOMPARE(find<TMemo>("Positionsliste")->toPlainText(), QStringLiteral("x"));
+    press(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), find("Positionsliste"));
 
     box->setFocus();
     press(Qt::Key_Space);
     QVERIFY(!box->isChecked());
     QVERIFY(!find("Positionsliste")->isVisible());
     QCOMPARE(QApplication::focusWidget(), find("StartButton"));
+}
+
+// Undo takes back only what the user typed, and a selection does not grow over the
+// lines appended after it.
+void DesktopTest::listLinesAreNotTheUsersEdits()
+{
+    auto* list = find<TMemo>("Positionsliste");
+    find<QCheckBox>("SuchCheckbox")->click();
+    list->setFocus();
+    list->appendLine(QStringLiteral("a1"));
+    list->appendLine(QStringLiteral("b3"));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keySequence(list, QKeySequence::Undo);
+    }
+    QCOMPARE(list->toPlainText(), QStringLiteral("a1\nb3"));
+
+    list->moveCursor(QTextCursor::End);
+    QTest::keyClicks(list, QStringLiteral("x"));
+    QTest::keySequence(list, QKeySequence::Undo);
+    QCOMPARE(list->toPlainText(), QStringLiteral("a1\nb3"));
+
+    QTest::keySequence(list, QKeySequence::SelectAll);
+    list->appendLine(QStringLiteral("c5"));
+    QCOMPARE(list->textCursor().selectedText(), QStringLiteral("a1\u2029b3"));
+    QCOMPARE(list->lineCount(), 3);
 }
 
 // Started as the program starts, so that Qt's German texts come from its own start-up.

@@ -6,9 +6,11 @@
 #include "sysutils.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 class DialogsTest : public QObject
@@ -22,6 +24,8 @@ private slots:
     void errorLeavingAHandlerIsShown_data();
     void errorLeavingAHandlerIsShown();
     void handlerIsNotEnteredTwice();
+    void longMessageFitsTheScreen_data();
+    void longMessageFitsTheScreen();
 };
 
 void DialogsTest::messageDlgLook()
@@ -32,7 +36,7 @@ void DialogsTest::messageDlgLook()
         std::sort(leftToRight.begin(), leftToRight.end(),
                   [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
         for (QAbstractButton* button : leftToRight) {
-            buttons << button->text();
+            buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
         }
         [&] {
             QCOMPARE(box->text(), QStringLiteral("Weitersuchen?"));
@@ -105,6 +109,9 @@ void DialogsTest::errorLeavingAHandlerIsShown()
             QCOMPARE(box->icon(), QMessageBox::Critical);
             QCOMPARE(box->windowTitle(), Application->Title());
             QCOMPARE(box->buttons().size(), 1);
+            // As in the dialog: a text, no icon.
+            QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+            QVERIFY(box->buttons().first()->icon().isNull());
         }();
         return QStringLiteral("OK");
     });
@@ -132,6 +139,44 @@ void DialogsTest::handlerIsNotEnteredTwice()
     QCOMPARE(entered, 1);
     RunHandler(running, [&] { ++entered; });
     QCOMPARE(entered, 2);
+}
+
+void DialogsTest::longMessageFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one long word") << QString(100'000, u'9');
+    QTest::newRow("many words") << QStringLiteral("Wort ").repeated(20'000);
+}
+
+// The box stays within the screen; its label holds the whole message, which scrolls.
+void DialogsTest::longMessageFitsTheScreen()
+{
+    QFETCH(QString, message);
+    QRect box;
+    QRect area;
+    QString shown;
+    bool scrolls = false;
+    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+        box = dialog->frameGeometry();
+        area = dialog->screen()->availableGeometry();
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* scroll = dialog->findChild<QScrollArea*>();
+        shown = label != nullptr ? label->text() : QString();
+        scrolls = scroll != nullptr && scroll->widget() == label;
+        return QStringLiteral("OK");
+    });
+    bool running = false;
+    RunHandler(running, [&] { throw EConvertError(message); });
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY2(area.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4 on a screen of %5x%6")
+                                                .arg(box.x())
+                                                .arg(box.y())
+                                                .arg(box.width())
+                                                .arg(box.height())
+                                                .arg(area.width())
+                                                .arg(area.height())));
+    QCOMPARE(shown, message + u'.');
+    QVERIFY(scrolls);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -227,6 +227,11 @@ void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
 
     form_->resize(200, 300);
     QCOMPARE(visibleBars(), 2);
+    // An arrow moves a useful step; the corner between the bars does not show the board.
+    auto* vertical = form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).last();
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QVERIFY2(vertical->value() >= 10, qPrintable(QString::number(vertical->value())));
+    QTRY_COMPARE(form_->grab().toImage().pixelColor(195, 295), form_->color());
     for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
         bar->setValue(bar->maximum());
     }

@@ -11,6 +11,7 @@
 #include "trackbar.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -214,6 +215,12 @@ void SearchTest::displayedSearch()
     start();
     QCOMPARE(listFirstLines(6), QStringList({"a1", "b3", "c5", "d2", "e4", "e8"}));
     QCOMPARE(listLines(), 2056);
+    auto* list = find<TMemo>("Positionsliste");
+    list->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keySequence(list, QKeySequence::Undo);
+    }
+    QCOMPARE(listLines(), 2056);
     QCOMPARE(marks(), QString());
     QCOMPARE(counter(), QStringLiteral("92"));
 
@@ -242,6 +249,10 @@ void SearchTest::counterConversion_data()
     QTest::newRow("word") << "abc" << none << "'abc' ist kein gültiger Integerwert.";
     QTest::newRow("empty") << "" << none << "'' ist kein gültiger Integerwert.";
     QTest::newRow("trailing blank") << "7 " << none << "'7 ' ist kein gültiger Integerwert.";
+    QTest::newRow("markup") << "<b>fett</b>&amp;" << none
+                            << "'<b>fett</b>&amp;' ist kein gültiger Integerwert.";
+    // Longer than Qt's default limit of an edit box, which would cut it.
+    QTest::newRow("40,000 digits") << QString(40'000, u'0') + QStringLiteral("41") << "42" << none;
 }
 
 // The text is typed during the search, before its first solution. A valid one counts on;
@@ -264,7 +275,11 @@ void SearchTest::counterConversion()
             counterAtDialog = counter();
             setCounter(QStringLiteral("stop"));
         } else {
-            errors << dialog->text();
+            // What the box shows: its label's text, as plain text.
+            auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            errors << (label != nullptr && label->textFormat() == Qt::PlainText
+                           ? label->text()
+                           : QStringLiteral("not shown as plain text: ") + dialog->text());
         }
         return QStringLiteral("OK");
     });

@@ -1,34 +1,49 @@
 #!/usr/bin/env bash
-# At a scale factor of 2 the window, the board's lines and marks and the dialog are drawn
-# at twice the size: the window covers twice the pixels, and the first solution's marks
-# stand in the board's squares.
+# At a scale factor of 2 on a 1600x1200 screen, the window, the board's lines and marks
+# and the dialog are drawn at twice the size, and the window, too tall for its designed
+# place, moves onto the screen: all of it, frame included, stands within the screen.
 source "$(dirname "$0")/xsession.sh"
-XVFB_SCREEN=2048x1536x24 start_x
+XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=2
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
-geometry=$(xdotool getwindowgeometry "$main")
-grep -q 'Geometry: 980x1108' <<<"$geometry" || fail "not twice 490x554: $geometry"
+atspi centre "push button" Start >/dev/null
+on_screen() {
+    local outer x y width height
+    outer=$(outer_geometry "$main")
+    IFS=', x' read -r x y width height <<<"$outer"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1600 ] && [ $((y + height)) -le 1200 ]
+}
+wait_until "whole window on the screen (now $(outer_geometry "$main"))" on_screen
+outer=$(outer_geometry "$main")
+if [ -z "${E2E_WM:-}" ]; then
+    [ "${outer#* }" = 980x1108 ] || fail "not twice 490x554: $outer"
+fi
 
 dialog=$(start_search)
 # The screen, cut to the window, so that the dialog above it shows too.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/scaled-first-solution.png"
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-centre_x=$((X + WIDTH / 2))
-centre_y=$((Y + HEIGHT / 2))
-[ "$centre_x" -ge 1020 ] && [ "$centre_x" -le 1028 ] && [ "$centre_y" -ge 764 ] &&
-    [ "$centre_y" -le 772 ] || fail "dialog not centred: $centre_x,$centre_y"
+info=$(xwininfo -id "$main")
+X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+import -window root -crop "980x1108+$X+$Y" +repage "$shots/scaled-first-solution.png"
+# Centred by its outer rectangle; a window manager's frame, unknown when the dialog is
+# placed, shifts it by up to half the frame's height.
+IFS=', x' read -r x y width height <<<"$(outer_geometry "$dialog")"
+centre_x=$((x + width / 2))
+centre_y=$((y + height / 2))
+[ "$centre_x" -ge 796 ] && [ "$centre_x" -le 804 ] && [ "$centre_y" -ge 588 ] &&
+    [ "$centre_y" -le 612 ] || fail "dialog not centred: $centre_x,$centre_y"
 
-# d6's mark at twice its place: dark pixels inside the square d6, none in e6.
+# b5's mark at twice its place, above the dialog: dark pixels inside the square b5, none
+# in b4.
 dark() {
     convert "$shots/scaled-first-solution.png" -crop "56x56+$1+$2" -colorspace Gray \
         -format '%[fx:minima]' info:
 }
-awk -v d="$(dark 464 432)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in d6"
-awk -v d="$(dark 464 496)" 'BEGIN { exit !(d > 0.3) }' || fail "a mark in e6"
+awk -v d="$(dark 400 304)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in b5"
+awk -v d="$(dark 336 304)" 'BEGIN { exit !(d > 0.3) }' || fail "a mark in b4"
 
 key_in "$dialog" Escape
 wait_for_exit 5
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "scale 2: window 980x1108, dialog centred, marks in place, exit code 0"
+echo "scale 2 on 1600x1200: window $outer, dialog centred, marks in place, exit code 0"

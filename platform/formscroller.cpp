@@ -1,0 +1,109 @@
+#include "formscroller.h"
+
+#include <QChildEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+constexpr int arrowStep = 20;
+
+} // namespace
+
+FormScroller::FormScroller(QWidget* view)
+    : QObject(view), view_(view), horizontal_(new QScrollBar(Qt::Horizontal, view)),
+      vertical_(new QScrollBar(Qt::Vertical, view)), corner_(new QWidget(view))
+{
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(arrowStep);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            scrollTo({horizontal_->value(), vertical_->value()});
+        });
+    }
+    corner_->hide();
+    corner_->setAutoFillBackground(true);
+    // Installed after the bars were added, so that they are not watched as controls.
+    view_->installEventFilter(this);
+}
+
+bool FormScroller::isOwn(const QObject* object) const
+{
+    return object == horizontal_ || object == vertical_ || object == corner_;
+}
+
+bool FormScroller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_) {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && !isOwn(child)) {
+                child->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::Resize) {
+            update();
+        }
+    } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        update();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FormScroller::update()
+{
+    // Extent of the visible controls in unscrolled coordinates.
+    QPoint extent;
+    for (QObject* object : view_->children()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (control == nullptr || isOwn(control) || control->isHidden()) {
+            continue;
+        }
+        const QRect r = control->geometry().translated(offset_);
+        extent.setX(qMax(extent.x(), r.x() + r.width()));
+        extent.setY(qMax(extent.y(), r.y() + r.height()));
+    }
+
+    const int barSize = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    QSize port = view_->size();
+    bool needHorizontal = extent.x() > port.width();
+    const bool needVertical = extent.y() > port.height() - (needHorizontal ? barSize : 0);
+    if (needVertical) {
+        port.rwidth() -= barSize;
+        needHorizontal = extent.x() > port.width();
+    }
+    if (needHorizontal) {
+        port.rheight() -= barSize;
+    }
+
+    horizontal_->setRange(0, qMax(0, extent.x() - port.width()));
+    horizontal_->setPageStep(qMax(1, port.width()));
+    horizontal_->setGeometry(0, port.height(), port.width(), barSize);
+    horizontal_->setVisible(needHorizontal);
+    vertical_->setRange(0, qMax(0, extent.y() - port.height()));
+    vertical_->setPageStep(qMax(1, port.height()));
+    vertical_->setGeometry(port.width(), 0, barSize, port.height());
+    vertical_->setVisible(needVertical);
+    corner_->setGeometry(port.width(), port.height(), barSize, barSize);
+    corner_->setVisible(needHorizontal && needVertical);
+    for (QWidget* own :
+         {static_cast<QWidget*>(horizontal_), static_cast<QWidget*>(vertical_), corner_}) {
+        own->raise();
+    }
+}
+
+void FormScroller::scrollTo(QPoint offset)
+{
+    const QPoint delta = offset_ - offset;
+    if (delta.isNull()) {
+        return;
+    }
+    offset_ = offset;
+    for (QObject* object : view_->children()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (control != nullptr && !isOwn(control)) {
+            control->move(control->pos() + delta);
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#include "guistart.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Message
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// What Qt says while it starts: kept back, and passed on only once it has started.
+std::vector<Message> kept;
+bool triedX11 = false;
+QString programName = QStringLiteral("achtdamen");
+
+void failedStart()
+{
+    const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    QString line;
+    if (triedX11 && display.isEmpty()) {
+        line = QStringLiteral("%1: Keine Anzeige angegeben (DISPLAY ist nicht gesetzt); das "
+                              "Programm braucht eine grafische Sitzung.")
+                   .arg(programName);
+    } else if (triedX11) {
+        line = QStringLiteral("%1: Keine Verbindung zur Anzeige „%2“ möglich; das Programm "
+                              "braucht eine grafische Sitzung.")
+                   .arg(programName, display);
+    } else {
+        line = QStringLiteral("%1: Keine grafische Oberfläche verfügbar (Qt-Plattform „%2“).")
+                   .arg(programName, QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
+    }
+    std::fputs(line.append(u'\n').toUtf8().constData(), stderr);
+    std::fflush(stderr);
+    // Nothing has started yet that would need an orderly end; Qt would abort next.
+    std::_Exit(1);
+}
+
+void keepBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QByteArray category = context.category != nullptr ? context.category : "";
+    if (category.startsWith("qt.qpa.xcb")) {
+        triedX11 = true;
+    }
+    if (type == QtFatalMsg) {
+        failedStart();
+    }
+    kept.push_back({type, category, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startGui(int& argc, char** argv)
+{
+    if (argc > 0 && argv[0] != nullptr) {
+        programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(keepBack);
+    auto gui = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const Message& message : kept) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    kept.clear();
+    return gui;
+}
