@@ -4,8 +4,10 @@
 //   achtdamen_bench            start-up and the search figures, on the current platform
 //   achtdamen_bench startup    start-up only
 //   achtdamen_bench search     the search figures only
+//   achtdamen_bench list       the list's memory only
 //   achtdamen_bench growth N   N displayed runs in one process only: under
 //                              valgrind --tool=callgrind, a count that no load disturbs
+#include "listmemory.h"
 #include "search.h"
 #include "startup.h"
 #include "table.h"
@@ -19,6 +21,9 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0) {
         return startupChild(argc, argv, argv[2]);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--list-child") == 0) {
+        return listMemoryChild(argc, argv, argv[2]);
+    }
     const char* mode = argc >= 2 ? argv[1] : "";
     if (argc == 1 || std::strcmp(mode, "startup") == 0) {
         const QByteArray platform =
@@ -30,6 +35,12 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (std::strcmp(mode, "list") == 0) {
+        printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
+        benchListMemory(argv[0], 3);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     if (std::strcmp(mode, "growth") == 0 && argc == 3) {
         benchGrowth(std::atoi(argv[2]));
@@ -39,6 +50,8 @@ int main(int argc, char* argv[])
     benchWatching(5);
     printHeader("Growth: ten displayed runs in one process, the list growing to 20,560 lines");
     benchGrowth(10);
+    printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
+    benchListMemory(argv[0], 3);
     printHeader("The search without display (baseline: the bare search, no window)");
     benchWithoutDisplay(5);
     printHeader("The pause (baseline: the pause requested)");

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "application.h"
+#include "child.h"
 #include "table.h"
 
 #include <QApplication>
@@ -16,17 +17,11 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -94,49 +89,6 @@ std::unique_ptr<QWidget> bareWindow()
     return window;
 }
 
-struct Sample
-{
-    double milliseconds;
-    double residentMiB;
-};
-
-Sample runChild(const char* self, const char* which)
-{
-    int out[2];
-    if (pipe(out) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string mode = "--startup-child";
-    std::string kind = which;
-    char* args[] = {const_cast<char*>(self), mode.data(), kind.data(), nullptr};
-
-    const auto started = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, self, &actions, nullptr, args, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    close(out[1]);
-    char line[64] = {};
-    const ssize_t n = read(out[0], line, sizeof line - 1);
-    const auto painted = std::chrono::steady_clock::now();
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the %s window did not start\n", which);
-        std::exit(1);
-    }
-    return {std::chrono::duration<double, std::milli>(painted - started).count(),
-            std::strtod(line, nullptr) / 1024.0};
-}
-
 } // namespace
 
 int startupChild(int argc, char* argv[], const char* which)
@@ -163,12 +115,12 @@ void benchStartup(const char* self, const char* platform, int runs)
     std::vector<double> oursTime, bareTime, oursMemory, bareMemory;
     for (int i = 0; i < runs; ++i) {
         // Alternated, so that both meet the same state of the machine's caches.
-        const Sample ours = runChild(self, "ours");
-        const Sample bare = runChild(self, "bare");
+        const ChildAnswer ours = runChild(self, "--startup-child", "ours");
+        const ChildAnswer bare = runChild(self, "--startup-child", "bare");
         oursTime.push_back(ours.milliseconds);
         bareTime.push_back(bare.milliseconds);
-        oursMemory.push_back(ours.residentMiB);
-        bareMemory.push_back(bare.residentMiB);
+        oursMemory.push_back(std::strtod(ours.line.c_str(), nullptr) / 1024.0);
+        bareMemory.push_back(std::strtod(bare.line.c_str(), nullptr) / 1024.0);
     }
     const std::string on = std::string(" (") + platform + ")";
     printRow("start-up to first frame, ms" + on, oursTime, median(bareTime), "<= 1.1");
