@@ -1,8 +1,10 @@
 #include "listmemory.h"
 
 #include "Unit1.h"
+#include "boardtext.h"
 #include "child.h"
 #include "dialoganswerer.h"
+#include "findcontrol.h"
 #include "table.h"
 
 #include <QApplication>
@@ -37,7 +39,7 @@ void placements(int zeile, QStringList& lines)
 {
     for (int spalte = 1; spalte <= 8; ++spalte) {
         if (platzFrei(zeile, spalte)) {
-            lines << QChar(u'a' + zeile - 1) + QString::number(spalte);
+            lines << squareName(zeile, spalte);
             if (zeile < 8) {
                 placements(zeile + 1, lines);
             }
@@ -49,8 +51,8 @@ double oursPerLine()
 {
     TForm1 form;
     form.show();
-    form.findChild<QCheckBox*>(QStringLiteral("SuchCheckbox"))->click();
-    auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
+    findControl<QCheckBox>(&form, "SuchCheckbox")->click();
+    auto* start = findControl<QPushButton>(&form, "StartButton");
     DialogAnswerer answerer(QStringLiteral("OK"));
     const double before = residentBytes();
     for (int i = 0; i < runs; ++i) {

@@ -1,7 +1,9 @@
 #include "search.h"
 
 #include "Unit1.h"
+#include "boardtext.h"
 #include "dialoganswerer.h"
+#include "findcontrol.h"
 #include "table.h"
 #include "trackbar.h"
 
@@ -38,7 +40,7 @@ public:
 
     template <class Control> Control* control(const char* name)
     {
-        return findChild<Control*>(QString::fromLatin1(name));
+        return findControl<Control>(this, name);
     }
     void setDisplay(bool on)
     {
@@ -91,7 +93,7 @@ double naiveMicrosecondsPerStep(const std::vector<std::pair<int, int>>& course)
         grid.setItem(zeile, spalte, item);
         grid.repaint();
         QApplication::processEvents();
-        list.appendPlainText(QChar(u'a' + zeile - 1) + QString::number(spalte));
+        list.appendPlainText(squareName(zeile, spalte));
     }
     return double(clock.nsecsElapsed()) / 1e3 / double(course.size());
 }

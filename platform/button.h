@@ -1,6 +1,7 @@
 // A push button; Enter presses it while it has the focus, as Space does.
 #pragma once
 
+#include "events.h"
 #include "fontheight.h"
 
 #include <QPushButton>
@@ -12,6 +13,13 @@ class TButton : public QPushButton
 
 public:
     explicit TButton(QWidget* parent = nullptr) : QPushButton(parent) { setAutoDefault(true); }
+
+    // Calls the handler when the button is clicked, by mouse or keyboard.
+    template <class Form> void OnClick(Form* form, TNotifyEvent<Form> handler)
+    {
+        connectHandler(this, &QPushButton::clicked, form, handler);
+    }
+
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
 };

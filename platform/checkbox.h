@@ -1,6 +1,7 @@
 // A check box; the layout puts its text to the left with a right-to-left direction.
 #pragma once
 
+#include "events.h"
 #include "fontheight.h"
 
 #include <QCheckBox>
@@ -12,6 +13,13 @@ class TCheckBox : public QCheckBox
 
 public:
     using QCheckBox::QCheckBox;
+
+    // Calls the handler whenever the box is ticked or unticked, by the user or the program.
+    template <class Form> void OnClick(Form* form, TNotifyEvent<Form> handler)
+    {
+        connectHandler(this, &QCheckBox::toggled, form, handler);
+    }
+
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
 };

@@ -10,7 +10,7 @@ enum TMsgDlgBtn { mbOK = 0x1, mbCancel = 0x2 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
 
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum TModalResult { mrOk = 1, mrCancel = 2 };
 
 // Shows the message with the kind's icon and caption, and the buttons OK and Cancel
 // ("Abbrechen") from left to right. OK is the default button. Cancel, or OK alone, is

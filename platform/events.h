@@ -3,8 +3,7 @@
 // so every handler runs inside RunHandler, which catches what escapes and shows it.
 #pragma once
 
-#include <QAbstractButton>
-#include <QCheckBox>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -27,20 +26,8 @@ void connectHandler(Control* control, Signal signal, Form* form, TNotifyEvent<Fo
     });
 }
 
-// Calls the handler when the button is clicked, by mouse or keyboard.
-template <class Form> void OnClick(QAbstractButton* control, Form* form, TNotifyEvent<Form> handler)
-{
-    connectHandler(control, &QAbstractButton::clicked, form, handler);
-}
-
-// Calls the handler whenever the box is ticked or unticked, by the user or the program.
-template <class Form> void OnClick(QCheckBox* control, Form* form, TNotifyEvent<Form> handler)
-{
-    connectHandler(control, &QCheckBox::toggled, form, handler);
-}
-
-// Calls the create handler of a form that has just been built.
-template <class Form> void OnCreate(Form* form, TNotifyEvent<Form> handler)
+// Runs a form's create handler now, on a form that has just been built.
+template <class Form> void RunCreateHandler(Form* form, TNotifyEvent<Form> handler)
 {
     bool running = false;
     RunHandler(running, [&] { (form->*handler)(form); });

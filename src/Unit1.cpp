@@ -48,9 +48,9 @@ const QString dame = QStringLiteral("O");
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
-    OnClick(StartButton, this, &TForm1::StartButtonClick);
-    OnClick(SuchCheckbox, this, &TForm1::SuchCheckboxClick);
-    OnCreate(this, &TForm1::init);
+    StartButton->OnClick(this, &TForm1::StartButtonClick);
+    SuchCheckbox->OnClick(this, &TForm1::SuchCheckboxClick);
+    RunCreateHandler(this, &TForm1::init);
 }
 
 // Row 1 needs no test: nothing above it can attack.

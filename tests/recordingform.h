@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "boardtext.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -73,7 +74,7 @@ inline QString positions(const Board& board)
 {
     QStringList names;
     for (int row = 1; row <= 8; ++row) {
-        names << QChar(u'a' + row - 1) + QString::number(board[row - 1]);
+        names << squareName(row, board[row - 1]);
     }
     return names.join(u' ');
 }

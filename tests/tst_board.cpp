@@ -1,7 +1,11 @@
-// The board and the attack test.
+// The board, the attack test, and the board's guard against a row out of range.
 #include "Unit1.h"
 
 #include <QTest>
+#include <csignal>
+#include <limits>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +28,8 @@ private slots:
     void firstRowIsAlwaysFree();
     void bedrohtIsSymmetricAndTrueForTheSameRow();
     void solutionIsAcceptedRowByRow();
+    void indexOutOfRangeEndsTheProgram_data();
+    void indexOutOfRangeEndsTheProgram();
 };
 
 void BoardTest::platzFrei_data()
@@ -100,6 +106,43 @@ void BoardTest::solutionIsAcceptedRowByRow()
     for (int row = 1; row <= 8; ++row) {
         QVERIFY2(::platzFrei(row, solution[row - 1]), qPrintable(QString::number(row)));
     }
+}
+
+void BoardTest::indexOutOfRangeEndsTheProgram_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("0") << 0;
+    QTest::newRow("9") << 9;
+    QTest::newRow("-2147483648") << std::numeric_limits<int>::min();
+}
+
+// In a child process, which the access must end by abort with a message on stderr.
+void BoardTest::indexOutOfRangeEndsTheProgram()
+{
+    QFETCH(int, row);
+    int err[2];
+    QVERIFY(pipe(err) == 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        dup2(err[1], STDERR_FILENO);
+        std::signal(SIGABRT, SIG_DFL); // not Qt Test's crash report
+        Damen[row] = 1;
+        _exit(0);
+    }
+    close(err[1]);
+    QByteArray message;
+    char buffer[256];
+    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, n);
+    }
+    close(err[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT,
+             qPrintable(QStringLiteral("status %1").arg(status)));
+    QCOMPARE(message, "BoundedArray: index " +
+                          QByteArray::number(row) + " out of bounds 1..8\n");
 }
 
 QTEST_APPLESS_MAIN(BoardTest)

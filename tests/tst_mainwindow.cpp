@@ -13,19 +13,6 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-
-template <class Control = QWidget> Control* control(QWidget* form, const char* name)
-{
-    auto* found = form->findChild<Control*>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
-}
-
-} // namespace
-
 class MainWindowTest : public QObject
 {
     Q_OBJECT

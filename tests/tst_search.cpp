@@ -1,6 +1,7 @@
 // The course of both searches and what the window shows of it, with the user acting
 // in the window while it runs.
 #include "Unit1.h"
+#include "boardtext.h"
 #include "dialoganswerer.h"
 #include "findcontrol.h"
 #include "memo.h"
@@ -60,22 +61,7 @@ private:
         find<TRadioGroup>("RadioGroup1")->setItemIndex(strategy);
         find<QPushButton>("StartButton")->click();
     }
-    // The squares marked with a queen, row by row; any other text is shown after a '='.
-    QString marks()
-    {
-        auto* grid = find<TStringGrid>("Spielfeld");
-        QStringList names;
-        for (int row = 1; row <= 8; ++row) {
-            for (int col = 1; col <= 8; ++col) {
-                const QString text = grid->cell(col, row);
-                if (!text.isEmpty()) {
-                    const QString name = QChar(u'a' + row - 1) + QString::number(col);
-                    names << (text == QLatin1String("O") ? name : name + u'=' + text);
-                }
-            }
-        }
-        return names.join(u' ');
-    }
+    QString marks() { return ::marks(find<TStringGrid>("Spielfeld")); }
     QString counter() { return find<QLineEdit>("LoesungsnummerEdit")->text(); }
     void setCounter(const QString& text) { find<QLineEdit>("LoesungsnummerEdit")->setText(text); }
     int listLines() { return find<TMemo>("Positionsliste")->lineCount(); }
@@ -149,7 +135,7 @@ void SearchTest::course()
     QStringList opening;
     for (const Step& step : steps) {
         if (step.kind == Step::Placed && opening.size() < 12) {
-            opening << QChar(u'a' + step.zeile - 1) + QString::number(step.spalte);
+            opening << squareName(step.zeile, step.spalte);
         }
     }
     QCOMPARE(opening.join(u' '), QStringLiteral("a1 b3 c5 d2 e4 e8 d7 e2 f4 g6 e4 d8"));
@@ -336,7 +322,7 @@ void SearchTest::untickingDuringASearch()
     form_->beforePlacement = [&](int placement) {
         if (placement == 20) {
             const Step& step = form_->steps.back();
-            line20 = QChar(u'a' + step.zeile - 1) + QString::number(step.spalte);
+            line20 = squareName(step.zeile, step.spalte);
             QMetaObject::invokeMethod(
                 box, [box] { box->click(); }, Qt::QueuedConnection);
         } else if (placement == 21) {

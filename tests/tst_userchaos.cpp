@@ -6,6 +6,7 @@
 //
 // The seeds come from USER_CHAOS_SEEDS ("first-last", default 0-29); one seed replays
 // with USER_CHAOS_SEEDS=17-17, or as the test row: tst_userchaos randomUser:seed_17.
+#include "boardtext.h"
 #include "dialoganswerer.h"
 #include "findcontrol.h"
 #include "memo.h"
@@ -38,20 +39,6 @@ QStringList referenceSolutions()
         solutions << positions(board);
     }
     return solutions;
-}
-
-// The squares marked with a queen, in the notation of positions().
-QString marks(const TStringGrid* grid)
-{
-    QStringList names;
-    for (int row = 1; row <= 8; ++row) {
-        for (int col = 1; col <= 8; ++col) {
-            if (!grid->cell(col, row).isEmpty()) {
-                names << QChar(u'a' + row - 1) + QString::number(col);
-            }
-        }
-    }
-    return names.join(u' ');
 }
 
 } // namespace
