@@ -141,8 +141,7 @@ void BoardTest::indexOutOfRangeEndsTheProgram()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT,
              qPrintable(QStringLiteral("status %1").arg(status)));
-    QCOMPARE(message, "BoundedArray: index " +
-                          QByteArray::number(row) + " out of bounds 1..8\n");
+    QCOMPARE(message, "BoundedArray: index " + QByteArray::number(row) + " out of bounds 1..8\n");
 }
 
 QTEST_APPLESS_MAIN(BoardTest)

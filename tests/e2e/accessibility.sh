@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A screen reader's view: the program registers on the accessibility bus, and at the
 # first solution its board, counter and dialog read as the window shows them.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_app

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Enter answers each of the 92 dialogs; then the program waits with an empty board and
 # ends with exit code 0 when its window is closed.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_app
@@ -10,7 +11,7 @@ dialog=$(start_search)
 wait_until "marks at the first solution" queen_on_board "$main"
 screenshot "$main" first-solution.png
 
-for solution in $(seq 2 92); do
+for _ in $(seq 2 92); do
     key_in "$dialog" Return
     dialog=$(wait_for_next_window '^Informationen$' "$dialog")
 done
@@ -24,6 +25,5 @@ darkest=$(darkest_on_board "$shots/after-search.png")
 awk -v d="$darkest" 'BEGIN { exit !(d > 0.3) }' || fail "marks left on the board (darkest $darkest)"
 
 "$WMCLOSE" "$main"
-wait_for_exit 10
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+expect_exit 10 0 "closed after the search"
 echo "92 dialogs answered with Enter; board empty; exit code 0"

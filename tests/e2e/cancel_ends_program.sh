@@ -2,6 +2,7 @@
 # Declining to search on ends the program at once with exit code 0, whether by Escape,
 # by a click on "Abbrechen" or by closing the dialog; and so does closing the main window
 # while a displayed search runs.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
 
@@ -13,8 +14,7 @@ for way in escape click close; do
     click) click_control "push button" Abbrechen ;;
     close) "$WMCLOSE" "$dialog" ;;
     esac
-    wait_for_exit 5
-    [ "$exit_code" -eq 0 ] || fail "$way: exit code $exit_code"
+    expect_exit 5 0 "$way"
     echo "$way: exit code 0"
 done
 
@@ -28,6 +28,5 @@ wait_until "a queen on the board" queen_on_board "$main"
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a solution already"
 screenshot "$main" displayed-search.png
 "$WMCLOSE" "$main"
-wait_for_exit 5
-[ "$exit_code" -eq 0 ] || fail "closed during a search: exit code $exit_code"
+expect_exit 5 0 "closed during a search"
 echo "closed during a displayed search: exit code 0"

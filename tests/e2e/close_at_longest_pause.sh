@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # With the display on and the longest pause (1000 ms), closing the window ends the
 # program within about one pause, with exit code 0.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_app
@@ -13,9 +14,8 @@ screenshot "$main" longest-pause.png
 
 started=$(date +%s%N)
 "$WMCLOSE" "$main"
-wait_for_exit 5
+expect_exit 5 0 "closed during the longest pause"
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-echo "ended $elapsed_ms ms after the close, exit code $exit_code"
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+echo "ended $elapsed_ms ms after the close, exit code 0"
 # One pause, and a margin for a loaded machine and the sanitizers' check at the end.
 [ "$elapsed_ms" -le 3000 ] || fail "took $elapsed_ms ms to end"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack, unpacked, every file where the desktop looks for
 # it, the dependencies declared, and the unpacked program starts and ends cleanly.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 cpack -G DEB --config "$CPACK_CONFIG" -B "$work/package" >"$work/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$work/cpack.log")"
@@ -28,6 +29,5 @@ start_x
 ACHTDAMEN=$work/root/usr/bin/achtdamen start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 "$WMCLOSE" "$main"
-wait_for_exit 10
-[ "$exit_code" -eq 0 ] || fail "the unpacked program ended with $exit_code"
+expect_exit 10 0 "the unpacked program, closed"
 echo "the unpacked program started and ended with exit code 0"

@@ -2,6 +2,7 @@
 # At a scale factor of 2 on a 1600x1200 screen, the window, the board's lines and marks
 # and the dialog are drawn at twice the size, and the window, too tall for its designed
 # place, moves onto the screen: all of it, frame included, stands within the screen.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=2
@@ -31,8 +32,10 @@ import -window root -crop "980x1108+$X+$Y" +repage "$shots/scaled-first-solution
 IFS=', x' read -r x y width height <<<"$(outer_geometry "$dialog")"
 centre_x=$((x + width / 2))
 centre_y=$((y + height / 2))
-[ "$centre_x" -ge 796 ] && [ "$centre_x" -le 804 ] && [ "$centre_y" -ge 588 ] &&
-    [ "$centre_y" -le 612 ] || fail "dialog not centred: $centre_x,$centre_y"
+if [ "$centre_x" -lt 796 ] || [ "$centre_x" -gt 804 ] || [ "$centre_y" -lt 588 ] ||
+    [ "$centre_y" -gt 612 ]; then
+    fail "dialog not centred: $centre_x,$centre_y"
+fi
 
 # b5's mark at twice its place, above the dialog: dark pixels inside the square b5, none
 # in b4.
@@ -44,6 +47,5 @@ awk -v d="$(dark 400 304)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in b5"
 awk -v d="$(dark 336 304)" 'BEGIN { exit !(d > 0.3) }' || fail "a mark in b4"
 
 key_in "$dialog" Escape
-wait_for_exit 5
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+expect_exit 5 0 "Escape at scale 2"
 echo "scale 2 on 1600x1200: window $outer, dialog centred, marks in place, exit code 0"

@@ -2,6 +2,7 @@
 # The real program opens its window where the layout puts it, its outer rectangle (frame
 # included) 490x554 at 202,230, and ends with exit code 0 when the window is closed.
 # Without a window manager there is no frame: the client area is 490x554.
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_app
@@ -17,6 +18,5 @@ if [ -z "${E2E_WM:-}" ]; then
 fi
 
 "$WMCLOSE" "$main"
-wait_for_exit 10
-[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+expect_exit 10 0 "closed"
 echo "outer rectangle $outer, client area $client${E2E_WM:+ under $E2E_WM}; closed, exit code 0"

@@ -6,6 +6,8 @@
 set -euo pipefail
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../../scripts/xvfb.sh
+source "$e2e_dir/../../scripts/xvfb.sh"
 work=$(mktemp -d)
 x_pid=""
 wm_pid=""
@@ -25,13 +27,21 @@ export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR=$work
 
+# Stops what runs under the PIDs given (a negative one: a process group), if any.
+stop() {
+    local pid
+    for pid in "$@"; do
+        if [ -n "$pid" ] && [ "$pid" != - ]; then
+            kill -- "$pid" 2>/dev/null || true
+        fi
+    done
+}
+
 stop_session() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$launcher_pid" ] && kill -- "-$launcher_pid" 2>/dev/null || true
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
-    [ -n "$x_pid" ] && wait "$x_pid" 2>/dev/null || true
+    stop "$app_pid" "-$launcher_pid" "$bus_pid" "$wm_pid" "$x_pid"
+    if [ -n "$x_pid" ]; then
+        wait "$x_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap stop_session EXIT
@@ -62,11 +72,8 @@ wait_until() {
 # Starts Xvfb on a display number it picks itself, without resets between clients, then
 # the window manager if one is asked for, then the accessibility bus.
 start_x() {
-    Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    x_pid=$!
-    wait_until "display number from Xvfb" test -s "$work/display"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    start_xvfb "$work" "${XVFB_SCREEN:-1280x1024x24}" || fail "no X server"
+    x_pid=$(cat "$work/xvfb.pid")
 
     case ${E2E_WM:-} in
     "") ;;
@@ -138,20 +145,20 @@ wait_until_gone() {
     fail "window '$pattern' still there after $seconds s"
 }
 
-# Waits up to $1 seconds for the program to end and sets exit_code; not in a subshell,
-# which could not wait for it.
-wait_for_exit() {
-    local seconds=${1:-10}
+# Waits up to $1 seconds for the program to end, and fails unless its exit code is $2;
+# $3 says what ended it. Not in a subshell, which could not wait for the program.
+expect_exit() {
+    local seconds=$1 expected=$2 what=$3 code=0
     for _ in $(seq $((seconds * 50))); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
-            exit_code=0
-            wait "$app_pid" || exit_code=$?
+            wait "$app_pid" || code=$?
             app_pid=""
+            [ "$code" -eq "$expected" ] || fail "$what: exit code $code, not $expected"
             return 0
         fi
         sleep 0.02
     done
-    fail "the program did not end within $seconds s"
+    fail "$what: the program did not end within $seconds s"
 }
 
 # Presses keys in a window once it has the keyboard focus: a new dialog gets it only
