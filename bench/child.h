@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A measurement in a fresh child process of this benchmark: runs it with the given mode
 // and argument, and answers the first line it prints and how long that line took.
 #pragma once

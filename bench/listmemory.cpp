@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "listmemory.h"
 
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The position list's memory: what ten displayed runs (20,560 lines) add to the resident
 // memory, per line, against a stock QPlainTextEdit fed the same lines by appendPlainText.
 // Each figure comes from a fresh child process of this benchmark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the program: each prints its figures with the median of repeated runs
 // and the ratio to a baseline measured in the same run. Nothing here asserts a time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: from process start to the first painted frame of the window, and the peak
 // resident memory by then, for the program's window and for a bare Qt window with the
 // same controls. Each measurement is a fresh child process of this benchmark.

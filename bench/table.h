@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Repeated measurements, their median, and a table row with the ratio to a baseline.
 #pragma once
 

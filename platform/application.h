@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: it starts the GUI, creates the forms, runs the message loop
 // and lets a long-running handler pass pending messages on.
 #pragma once

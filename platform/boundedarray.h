@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An array indexed from Low to High, as the program's board is numbered from 1. Every
 // access checks its index in every build: one out of range is a fault of the program,
 // which then ends at once with a message that names the index and the bounds.

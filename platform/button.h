@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button; Enter presses it while it has the focus, as Space does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A check box; the layout puts its text to the left with a right-to-left direction.
 #pragma once
 

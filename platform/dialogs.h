@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal message dialog.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A one-line edit box that takes a text of any length a user types or pastes.
 #pragma once
 

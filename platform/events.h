@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event handlers: how the controls' events reach the form's methods, and the default
 // display of an error that leaves a handler. Qt lets no exception cross its event loop,
 // so every handler runs inside RunHandler, which catches what escapes and shows it.

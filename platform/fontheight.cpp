@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontheight.h"
 
 #include <QWidget>

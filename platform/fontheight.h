@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font sizes as the stored layout gives them: the character height in pixels, negative.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form: a top-level window placed by its outer frame and kept within the screen's
 // available area, with its own colour and font, a control that takes the focus when it
 // opens, and scroll bars that appear when the window is smaller than its controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scroll bars for a window whose controls stand at fixed places: they appear when the
 // window is smaller than the controls it shows, and scrolling moves the controls. The
 // corner between the two bars is filled, and an arrow click moves a useful step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 32-bit integer arithmetic that wraps around instead of overflowing.
 #pragma once
 

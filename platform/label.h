@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static text, aligned to its top-left corner.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A multi-line edit box whose lines the program appends; the newest line stays in view.
 // Tab moves the focus on, as in every other control. The program's lines are not the
 // user's edits: Undo never takes them back, and a selection does not grow over them.

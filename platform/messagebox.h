@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box behind the message dialog and the default error display. Its text is
 // plain text, shown exactly as given; its buttons carry texts only, alike in every box;
 // it never grows past the screen's available area: a longer message scrolls inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A group box of radio buttons in one column; ItemIndex is the selected one, or -1.
 #pragma once
 

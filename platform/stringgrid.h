@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A grid of texts addressed (column, row). The first columns and rows are fixed label
 // cells in the button-face colour; the others are painted in the window colour with
 // lines between them. The current cell is (fixed columns, fixed rows) and is painted

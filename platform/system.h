@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of the program and the pause, as the operating system offers them.
 #pragma once
 

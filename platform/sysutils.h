@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Errors and the conversions between integers and their texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A horizontal slider with tick marks below it.
 #pragma once
 

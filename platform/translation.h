@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts (context menus, standard buttons) in German, whatever the system's
 // language: the program speaks German throughout.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced: starts a private Xvfb on a display number it picks itself, without resets
 # between clients. start_xvfb DIR SCREEN: writes the number into DIR/display, its log

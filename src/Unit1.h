@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight queens puzzle, solved by backtracking in the one window of the program.
 //
 // The board Damen holds the column of the queen in each row; platzFrei and bedroht

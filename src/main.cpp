@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program entry: start the application, create the main window, run the message loop.
 #include "Unit1.h"
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board in the notation the window shows: a square is its row letter and column
 // number ("a1"), and the marked squares of the grid are listed row by row.
 #pragma once

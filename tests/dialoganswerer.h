@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers every message box that opens while it lives: first lets the test look at the
 // box, then presses the button with the given text, or the one the test's function
 // names; when that function returns an empty text it has answered the box itself.

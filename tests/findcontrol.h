@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finds a window's control by its name in the layout; a missing one ends the test run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "programend.h"
 
 #include "system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program asking to end (Halt), seen from a test as an event it can assert on, while
 // the test process goes on. Outside endOf, Halt ends the test process as it ends the
 // program, and the test runner fails it for ending before its closing totals line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main window that records the course of a search: every call of the display
 // operations, before it runs, and the board at each solution.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Qt Test program and passes it only when it ran to its end: exit code 0 and Qt
 # Test's closing totals line with no failure. A program that ends early, by std::exit or
 # by the program under test asking to end, prints no totals and fails, whatever its code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board, the attack test, and the board's guard against a row out of range.
 #include "Unit1.h"
 

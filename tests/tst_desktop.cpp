@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a desktop user meets beyond the searches: Qt's own texts in German, loaded by
 // the program's own start-up, the icon, names for assistive technology, and every
 // command within reach of the keyboard.

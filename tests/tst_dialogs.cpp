@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message dialog and the default display of an error that leaves a handler.
 #include "application.h"
 #include "dialoganswerer.h"
@@ -19,6 +20,8 @@ class DialogsTest : public QObject
 
 private slots:
     void messageDlgLook();
+    void messageDlgKinds_data();
+    void messageDlgKinds();
     void messageDlgResults_data();
     void messageDlgResults();
     void errorLeavingAHandlerIsShown_data();
@@ -55,6 +58,64 @@ void DialogsTest::messageDlgLook()
         MessageDlg(QStringLiteral("Weitersuchen?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0),
         mrOk);
     QCOMPARE(buttons, QStringList({"OK", "Abbrechen"}));
+}
+
+void DialogsTest::messageDlgKinds_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("position");
+    const QPoint centred(-1, -1);
+    QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << int(QMessageBox::Warning)
+                             << "Warnung" << centred;
+    QTest::newRow("error") << int(TMsgDlgType::mtError) << int(QMessageBox::Critical) << "Fehler"
+                           << centred;
+    QTest::newRow("information") << int(TMsgDlgType::mtInformation) << int(QMessageBox::Information)
+                                 << "Informationen" << centred;
+    QTest::newRow("confirmation") << int(TMsgDlgType::mtConfirmation) << int(QMessageBox::Question)
+                                  << "Bestätigen" << centred;
+    QTest::newRow("at a position")
+        << int(TMsgDlgType::mtInformation) << int(QMessageBox::Information) << "Informationen"
+        << QPoint(30, 40);
+}
+
+// Each kind's icon and caption; the box centred, or at the position given.
+void DialogsTest::messageDlgKinds()
+{
+    QFETCH(int, type);
+    QFETCH(int, icon);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, position);
+    int shownIcon = -1;
+    QString shownCaption;
+    QPoint shownAt;
+    QPoint centre;
+    QPoint screenCentre;
+    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+        shownIcon = int(box->icon());
+        shownCaption = box->windowTitle();
+        shownAt = box->pos();
+        centre = box->geometry().center();
+        screenCentre = box->screen()->availableGeometry().center();
+        return QStringLiteral("OK");
+    });
+    QCOMPARE(
+        MessageDlg(QStringLiteral("?"), TMsgDlgType(type), mbOK, 0, position.x(), position.y()),
+        mrOk);
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(shownCaption, caption);
+    if (position == QPoint(-1, -1)) {
+        // Rounding: up to a pixel on each axis, for the box and for the screen.
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("centre %1,%2 on a screen centred at %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+    } else {
+        QCOMPARE(shownAt, position);
+    }
 }
 
 void DialogsTest::messageDlgResults_data()

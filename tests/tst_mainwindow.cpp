@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as its stored layout builds it.
 #include "Unit1.h"
 #include "findcontrol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The course of both searches and what the window shows of it, with the user acting
 // in the window while it runs.
 #include "Unit1.h"

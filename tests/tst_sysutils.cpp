@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integer texts: the forms accepted, the error for all others, and wrapping addition.
 #include "integer.h"
 #include "sysutils.h"

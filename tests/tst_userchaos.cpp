@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A user who does everything at once: while a displayed search runs at pause 0, a seeded
 // stream of user actions arrives whenever the window handles messages. Whatever happens,
 // the program must not crash or hang; where the counter only ever held numbers, the 92

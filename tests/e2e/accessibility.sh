@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A screen reader's view: the program registers on the accessibility bus, and at the
 # first solution its board, counter and dialog read as the window shows them.
 # shellcheck source=xsession.sh

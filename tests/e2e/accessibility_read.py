@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the program's window through the AT-SPI bus, as a screen reader does, while the
 first solution's dialog is open: every square of the board, its labels, the counter
 and the dialog. Exits with 1 and says why when anything differs."""

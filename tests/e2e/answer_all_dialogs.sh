@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Enter answers each of the 92 dialogs; then the program waits with an empty board and
 # ends with exit code 0 when its window is closed.
 # shellcheck source=xsession.sh

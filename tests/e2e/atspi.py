@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Finds the program's controls on the accessibility bus (AT-SPI), by role and
 accessible name, as a screen reader does, and waits for them to appear:
 

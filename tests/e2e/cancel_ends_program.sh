@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Declining to search on ends the program at once with exit code 0, whether by Escape,
 # by a click on "Abbrechen" or by closing the dialog; and so does closing the main window
 # while a displayed search runs.

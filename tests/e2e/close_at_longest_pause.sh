@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With the display on and the longest pause (1000 ms), closing the window ends the
 # program within about one pause, with exit code 0.
 # shellcheck source=xsession.sh

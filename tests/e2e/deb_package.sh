@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package: built by CPack, unpacked, every file where the desktop looks for
 # it, the dependencies declared, and the unpacked program starts and ends cleanly.
 # shellcheck source=xsession.sh

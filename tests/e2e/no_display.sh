@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without a usable display the program ends with exit code 1 and one German line on
 # standard error naming the display: no abort, no advice to reinstall.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # At a scale factor of 2 on a 1600x1200 screen, the window, the board's lines and marks
 # and the dialog are drawn at twice the size, and the window, too tall for its designed
 # place, moves onto the screen: all of it, frame included, stands within the screen.

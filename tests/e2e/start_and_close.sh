@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program opens its window where the layout puts it, its outer rectangle (frame
 # included) 490x554 at 202,230, and ends with exit code 0 when the window is closed.
 # Without a window manager there is no frame: the client area is 490x554.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a window to close, as a window manager's close button does: it sends the
 // window's client the WM_DELETE_WINDOW message.
 #include <X11/Xlib.h>

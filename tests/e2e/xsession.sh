@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: a private X server on a free display, with openbox as
 # its window manager when E2E_WM=openbox, an accessibility bus, the program in it, and a

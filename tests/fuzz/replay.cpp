@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target once on each file of the folders or files given, without a fuzzer:
 // the seed corpus checked in every build.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for StrToInt: on every input, the conversion must agree with an
 // independent model of the accepted forms, value for value, and must raise the
 // conversion error, naming the text, exactly where the model rejects it.
