@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package: built by CPack, unpacked, every file where the desktop looks for
-# it, the dependencies declared, and the unpacked program starts and ends cleanly.
+# The Debian package of the last commit: two builds from two clean clones at different
+# paths, one after the other, give the same bytes; lintian finds nothing in it; every
+# file stands where the desktop looks for it, the dependencies are declared; and the
+# unpacked program starts and ends cleanly.
 # shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
-cpack -G DEB --config "$CPACK_CONFIG" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$work/cpack.log")"
-deb=$(ls "$work"/package/achtdamen_*.deb)
-dpkg-deb -x "$deb" "$work/root"
+for clone in first second-at-another-path; do
+    git clone -q "$SOURCE_DIR" "$work/$clone" || fail "cannot clone $SOURCE_DIR"
+    BUILD_DIR=$work/$clone/build-package "$work/$clone/scripts/package" \
+        >"$work/package.log" 2>&1 || fail "scripts/package: $(tail -n 20 "$work/package.log")"
+done
+mapfile -t sums < <(sha256sum "$work"/*/build-package/achtdamen_*.deb | cut -d' ' -f1)
+[ "${#sums[@]}" -eq 2 ] && [ "${sums[0]}" = "${sums[1]}" ] ||
+    fail "the two builds differ: ${sums[*]}"
+deb=$(ls "$work"/first/build-package/achtdamen_*.deb)
+echo "$(basename "$deb"): the same SHA-256 from both clones, ${sums[0]}"
 
+findings=$(lintian "$deb" 2>/dev/null) || fail "lintian failed: $findings"
+[ -z "$findings" ] || fail "lintian: $findings"
+echo "lintian: nothing found"
+
+dpkg-deb -x "$deb" "$work/root"
 id=de.achtdamen.Achtdamen
 for file in usr/bin/achtdamen \
     usr/share/applications/$id.desktop \
     usr/share/icons/hicolor/scalable/apps/$id.svg \
-    usr/share/metainfo/$id.metainfo.xml; do
+    usr/share/metainfo/$id.metainfo.xml \
+    usr/share/man/man1/achtdamen.1.gz \
+    usr/share/doc/achtdamen/copyright \
+    usr/share/doc/achtdamen/changelog.gz; do
     [ -f "$work/root/$file" ] || fail "missing in the package: /$file"
 done
 [ -x "$work/root/usr/bin/achtdamen" ] || fail "the program is not executable"
@@ -24,7 +40,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-echo "$(basename "$deb"): Depends: $depends"
+echo "Depends: $depends"
 
 start_x
 ACHTDAMEN=$work/root/usr/bin/achtdamen start_app
