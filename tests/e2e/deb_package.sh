@@ -12,8 +12,9 @@ for clone in first second-at-another-path; do
         >"$work/package.log" 2>&1 || fail "scripts/package: $(tail -n 20 "$work/package.log")"
 done
 mapfile -t sums < <(sha256sum "$work"/*/build-package/achtdamen_*.deb | cut -d' ' -f1)
-[ "${#sums[@]}" -eq 2 ] && [ "${sums[0]}" = "${sums[1]}" ] ||
+if [ "${#sums[@]}" -ne 2 ] || [ "${sums[0]}" != "${sums[1]}" ]; then
     fail "the two builds differ: ${sums[*]}"
+fi
 deb=$(ls "$work"/first/build-package/achtdamen_*.deb)
 echo "$(basename "$deb"): the same SHA-256 from both clones, ${sums[0]}"
 
