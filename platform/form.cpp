@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QWindow>
 
 namespace {
@@ -104,8 +105,11 @@ void TForm::showEvent(QShowEvent* event)
         move(placed_.topLeft());
         resize(placed_.size() - (frameGeometry().size() - geometry().size()));
     }
-    // The window's first exposure comes once the window manager has framed it.
+    // The window's first exposure comes once the window manager has framed it; but the
+    // frame may be complete only later, and no event tells when, so it is also looked
+    // for a few times a second during the first seconds.
     windowHandle()->installEventFilter(this);
+    frameWatch_.start(50, this);
     fitIntoFrame();
     if (auto* control = findChild<QWidget*>(activeControlName_); control != nullptr) {
         setActiveControl(control);
@@ -122,11 +126,17 @@ void TForm::fitIntoFrame()
         return;
     }
     const QMargins margins = windowHandle()->frameMargins();
+    // While the window manager still builds the frame, X11 reports it with negative
+    // margins (the frame smaller than the window); it is not known yet.
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0) {
+        return;
+    }
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (frame.isNull()) {
         return;
     }
     frameFitted_ = true;
+    frameWatch_.stop();
     windowHandle()->removeEventFilter(this);
     resize(placed_.size() - frame);
     // The window manager may have moved a window that did not fit with its frame.
@@ -139,6 +149,18 @@ void TForm::closeEvent(QCloseEvent* event)
     if (event->isAccepted()) {
         Q_EMIT closed();
     }
+}
+
+void TForm::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != frameWatch_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (++frameWatchTicks_ >= 60) {
+        frameWatch_.stop();
+    }
+    fitIntoFrame();
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)

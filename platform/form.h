@@ -4,6 +4,7 @@
 // opens, and scroll bars that appear when the window is smaller than its controls.
 #pragma once
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -42,6 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,4 +56,6 @@ private:
     QString activeControlName_;
     bool shown_ = false;
     bool frameFitted_ = false;
+    QBasicTimer frameWatch_;
+    int frameWatchTicks_ = 0;
 };
