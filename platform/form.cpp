@@ -103,7 +103,7 @@ void TForm::showEvent(QShowEvent* event)
             placed_ = fittedInto(outerGeometry_, screen->availableGeometry());
         }
         move(placed_.topLeft());
-        resize(placed_.size() - (frameGeometry().size() - geometry().size()));
+        resize(placed_.size());
     }
     // The window's first exposure comes once the window manager has framed it; but the
     // frame may be complete only later, and no event tells when, so it is also looked
@@ -118,7 +118,7 @@ void TForm::showEvent(QShowEvent* event)
 
 // The outer size includes the window manager's frame. Where the frame is known at the
 // first show, that show takes it off; where the window manager adds it only after the
-// window is mapped (X11), the first exposure, move or resize in the frame does. Only
+// window is mapped (X11), the first exposure in the frame, or the watch, does. Only
 // once: later frame changes (maximising, for one) are the window manager's business.
 void TForm::fitIntoFrame()
 {
@@ -169,16 +169,4 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
         fitIntoFrame();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    fitIntoFrame();
-}
-
-void TForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    fitIntoFrame();
 }

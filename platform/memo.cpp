@@ -14,11 +14,12 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 
 void TMemo::appendLine(const QString& line)
 {
-    // The user's cursor and selection stay where they were, also when they end at the
-    // end of the text, where the new line goes.
+    // A cursor at the end of the text would move on over the new line, and a selection
+    // ending there grow over it: the user's stays where it was.
     QTextCursor user = textCursor();
     const int anchor = user.anchor();
     const int position = user.position();
+    const bool atEnd = qMax(anchor, position) == document()->characterCount() - 1;
 
     // Switching undo off for the append drops the stack: what the user typed before this
     // line cannot be undone past it, and no appended line ever sits on the stack.
@@ -31,9 +32,11 @@ void TMemo::appendLine(const QString& line)
     end.insertText(line);
     document()->setUndoRedoEnabled(true);
 
-    user.setPosition(anchor);
-    user.setPosition(position, QTextCursor::KeepAnchor);
-    setTextCursor(user);
+    if (atEnd) {
+        user.setPosition(anchor);
+        user.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(user);
+    }
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

@@ -50,9 +50,8 @@ void MessageBox::scrollLongText()
     }
     const QSize most = availableArea(this).size() * 2 / 3;
     label->setWordWrap(true);
-    const int wrappedHeight = label->heightForWidth(most.width());
-    const QSize needed(label->fontMetrics().horizontalAdvance(label->text()), wrappedHeight);
-    if (label->minimumSizeHint().width() <= most.width() && wrappedHeight <= most.height()) {
+    if (label->minimumSizeHint().width() <= most.width() &&
+        label->heightForWidth(most.width()) <= most.height()) {
         return;
     }
     int row = 0;
@@ -66,7 +65,8 @@ void MessageBox::scrollLongText()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(label);
     scroll->setWidgetResizable(true);
-    scroll->setFixedSize(qMin(needed.width(), most.width()) +
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    scroll->setFixedSize(qMin(textWidth, most.width()) +
                              scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                          most.height());
     grid->addWidget(scroll, row, column, rowSpan, columnSpan);

@@ -24,10 +24,8 @@ fi
 
 dialog=$(start_search)
 # The screen, cut to the window, so that the dialog above it shows too.
-info=$(xwininfo -id "$main")
-X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-import -window root -crop "980x1108+$X+$Y" +repage "$shots/scaled-first-solution.png"
+IFS=', x' read -r x y width height <<<"$(client_geometry "$main")"
+import -window root -crop "${width}x${height}+$x+$y" +repage "$shots/scaled-first-solution.png"
 # Centred by its outer rectangle; a window manager's frame, unknown when the dialog is
 # placed, shifts it by up to half the frame's height.
 IFS=', x' read -r x y width height <<<"$(outer_geometry "$dialog")"

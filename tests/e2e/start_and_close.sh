@@ -13,7 +13,8 @@ atspi centre "push button" Start >/dev/null
 wait_until "outer rectangle 202,230 490x554" test "$(outer_geometry "$main")" = "202,230 490x554"
 outer=$(outer_geometry "$main")
 screenshot root start.png
-client=$(xwininfo -id "$main" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+client=$(client_geometry "$main")
+client=${client#* }
 if [ -z "${E2E_WM:-}" ]; then
     [ "$client" = 490x554 ] || fail "client area $client without a window manager"
 fi

@@ -185,16 +185,18 @@ click_control() {
     xdotool mousemove "$x" "$y" click 1
 }
 
-# Prints a window's outer rectangle, frame included (from xwininfo: xdotool misreports
-# the position of a framed window), as "X,Y WIDTHxHEIGHT": the client
-# area widened by the frame extents that the window manager puts on the window.
+# Prints a window's client area on the screen as "X,Y WIDTHxHEIGHT" (from xwininfo:
+# xdotool misreports the position of a framed window).
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x "," y " " w "x" h }'
+}
+
+# Prints a window's outer rectangle, frame included, in the same form: the client area
+# widened by the frame extents that the window manager puts on the window.
 outer_geometry() {
-    local info x y width height left=0 right=0 top=0 bottom=0 extents
-    info=$(xwininfo -id "$1")
-    x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-    y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-    width=$(awk '/Width:/ { print $2 }' <<<"$info")
-    height=$(awk '/Height:/ { print $2 }' <<<"$info")
+    local x y width height left=0 right=0 top=0 bottom=0 extents
+    IFS=', x' read -r x y width height <<<"$(client_geometry "$1")"
     extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null || true)
     if [[ $extents =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]]; then
         left=${BASH_REMATCH[1]} right=${BASH_REMATCH[2]}
