@@ -1,6 +1,20 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced: starts a private Xvfb on a display number it picks itself, without resets
+# Sourced by the scripts and the end-to-end tests that start an X server.
+
+# within SECONDS COMMAND...: runs the command until it succeeds, its output discarded, and
+# returns 1 once SECONDS (whole) of wall clock have passed, however long each try takes.
+# The command runs in this shell, so that it may set variables.
+within() {
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
+# Starts a private Xvfb on a display number it picks itself, without resets
 # between clients. start_xvfb DIR SCREEN: writes the number into DIR/display, its log
 # into DIR/xvfb.log and its PID into DIR/xvfb.pid, by which the caller stops it, and
 # exports DISPLAY.
@@ -9,11 +23,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp \
         3>"$dir/display" 2>"$dir/xvfb.log" &
     echo $! >"$dir/xvfb.pid"
-    for _ in $(seq 500); do
-        [ -s "$dir/display" ] && break
-        sleep 0.02
-    done
-    if [ ! -s "$dir/display" ]; then
+    if ! within 10 test -s "$dir/display"; then
         echo "Xvfb gave no display number: $(cat "$dir/xvfb.log")" >&2
         return 1
     fi

@@ -9,7 +9,7 @@ start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 dialog=$(start_search)
 # The marks are painted while the dialog handles its messages.
-wait_until "marks at the first solution" queen_on_board "$main"
+wait_until 10 "marks at the first solution" queen_on_board "$main"
 screenshot "$main" first-solution.png
 
 for _ in $(seq 2 92); do

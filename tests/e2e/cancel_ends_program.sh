@@ -25,7 +25,7 @@ click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
 key_in "$main" Tab Page_Up                       # a pause of 100 ms on the track bar
 xdotool key shift+Tab Return
 # The search runs: a queen is drawn, and no solution is reached yet.
-wait_until "a queen on the board" queen_on_board "$main"
+wait_until 10 "a queen on the board" queen_on_board "$main"
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a solution already"
 screenshot "$main" displayed-search.png
 "$WMCLOSE" "$main"

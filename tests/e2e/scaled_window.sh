@@ -16,7 +16,7 @@ on_screen() {
     IFS=', x' read -r x y width height <<<"$outer"
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1600 ] && [ $((y + height)) -le 1200 ]
 }
-wait_until "whole window on the screen (now $(outer_geometry "$main"))" on_screen
+wait_until 10 "whole window on the screen" on_screen
 outer=$(outer_geometry "$main")
 if [ -z "${E2E_WM:-}" ]; then
     [ "${outer#* }" = 980x1108 ] || fail "not twice 490x554: $outer"

@@ -10,7 +10,10 @@ start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 # The window is up once its Start button shows on the accessibility bus.
 atspi centre "push button" Start >/dev/null
-wait_until "outer rectangle 202,230 490x554" test "$(outer_geometry "$main")" = "202,230 490x554"
+outer_is() {
+    [ "$(outer_geometry "$main")" = "$1" ]
+}
+wait_until 10 "outer rectangle 202,230 490x554" outer_is "202,230 490x554"
 outer=$(outer_geometry "$main")
 screenshot root start.png
 client=$(client_geometry "$main")

@@ -59,15 +59,13 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 seconds for the command to succeed; $1 says what is awaited.
+# wait_until SECONDS WHAT COMMAND...: runs the command until it succeeds, and fails once
+# SECONDS of wall clock have passed, however long each try takes (within, in xvfb.sh);
+# WHAT says what is awaited. The command runs in this shell and may set variables.
 wait_until() {
-    local what=$1
-    shift
-    for _ in $(seq 500); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.02
-    done
-    fail "no $what after 10 s"
+    local seconds=$1 what=$2
+    shift 2
+    within "$seconds" "$@" || fail "no $what after $seconds s"
 }
 
 # Starts Xvfb on a display number it picks itself, without resets between clients, then
@@ -81,26 +79,26 @@ start_x() {
     openbox)
         openbox --sm-disable >"$work/wm.log" 2>&1 &
         wm_pid=$!
-        wait_until "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+        wait_until 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
         ;;
     *) fail "unknown window manager '$E2E_WM'" ;;
     esac
 
     dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
     bus_pid=$!
-    wait_until "session bus" test -s "$work/bus"
+    wait_until 10 "session bus" test -s "$work/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
     # The launcher offers the accessibility bus on the session bus, where Qt looks for
     # it; in a session of its own, so that the bus daemon it starts ends with it.
     setsid /usr/libexec/at-spi-bus-launcher --a11y=1 >"$work/launcher.log" 2>&1 &
     launcher_pid=$!
-    wait_until "accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
+    wait_until 10 "accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
         /org/a11y/bus org.a11y.Bus.GetAddress
     # A program that starts while the registry is still starting may never be registered.
     a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress | tr -d ' ')
-    wait_until "accessibility registry" registry_is_up
+    wait_until 10 "accessibility registry" registry_is_up
 }
 
 # Asks the registry for something, which starts it where it is not running yet.
@@ -114,21 +112,21 @@ start_app() {
     app_pid=$!
 }
 
+# Whether a visible window's title matches $1 and its id is not $2 (its id then in
+# found_window), or the program has ended (found_window empty).
+window_or_end() {
+    found_window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -v -x "$2" |
+        head -n1 || true)
+    [ -n "$found_window" ] || ! kill -0 "$app_pid" 2>/dev/null
+}
+
 # Prints the id of the first visible window whose title matches and whose id is not $2,
 # waiting up to $3 seconds.
 wait_for_next_window() {
-    local pattern=$1 previous=$2 seconds=${3:-10} id
-    for _ in $(seq $((seconds * 100))); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -v -x "$previous" |
-            head -n1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for '$pattern'"
-        sleep 0.01
-    done
-    fail "no window '$pattern' after $seconds s"
+    local pattern=$1 previous=$2 seconds=${3:-10} found_window=""
+    wait_until "$seconds" "window '$pattern'" window_or_end "$pattern" "$previous"
+    [ -n "$found_window" ] || fail "the program ended while waiting for '$pattern'"
+    echo "$found_window"
 }
 
 # Prints the id of the first visible window whose title matches, waiting up to $2 seconds.
@@ -136,30 +134,34 @@ wait_for_window() {
     wait_for_next_window "$1" "" "${2:-10}"
 }
 
-# Waits until no visible window's title matches.
+# Waits up to $2 seconds until no visible window's title matches $1.
 wait_until_gone() {
-    local pattern=$1 seconds=${2:-10}
-    for _ in $(seq $((seconds * 50))); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-        sleep 0.02
-    done
-    fail "window '$pattern' still there after $seconds s"
+    wait_until "${2:-10}" "end of window '$1'" not xdotool search --onlyvisible --name "$1"
+}
+
+# Succeeds where the command fails.
+not() {
+    ! "$@"
+}
+
+# Whether the program started last has ended.
+app_ended() {
+    ! kill -0 "$app_pid" 2>/dev/null
 }
 
 # Waits up to $1 seconds for the program to end, and fails unless its exit code is $2;
 # $3 says what ended it. Not in a subshell, which could not wait for the program.
 expect_exit() {
     local seconds=$1 expected=$2 what=$3 code=0
-    for _ in $(seq $((seconds * 50))); do
-        if ! kill -0 "$app_pid" 2>/dev/null; then
-            wait "$app_pid" || code=$?
-            app_pid=""
-            [ "$code" -eq "$expected" ] || fail "$what: exit code $code, not $expected"
-            return 0
-        fi
-        sleep 0.02
-    done
-    fail "$what: the program did not end within $seconds s"
+    wait_until "$seconds" "end of the program ($what)" app_ended
+    wait "$app_pid" || code=$?
+    app_pid=""
+    [ "$code" -eq "$expected" ] || fail "$what: exit code $code, not $expected"
+}
+
+# Whether window $1 has the keyboard focus.
+has_focus() {
+    [ "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$1" ]
 }
 
 # Presses keys in a window once it has the keyboard focus: a new dialog gets it only
@@ -167,8 +169,7 @@ expect_exit() {
 key_in() {
     local window=$1
     shift
-    wait_until "keyboard focus on window $window" \
-        test "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$window"
+    wait_until 10 "keyboard focus on window $window" has_focus "$window"
     xdotool key "$@"
 }
 
