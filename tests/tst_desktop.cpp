@@ -4,7 +4,7 @@
 // command within reach of the keyboard.
 #include "Unit1.h"
 #include "application.h"
-#include "findcontrol.h"
+#include "formtest.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
@@ -19,14 +19,11 @@
 #include <QTest>
 #include <memory>
 
-class DesktopTest : public QObject
+class DesktopTest : public FormTest<>
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void contextMenusAreGerman();
     void windowIcon();
     void accessibleNames_data();
@@ -34,27 +31,7 @@ private slots:
     void boardCellsTellWhatStandsOnThem();
     void everyCommandByKeyboard();
     void listLinesAreNotTheUsersEdits();
-
-private:
-    template <class Control = QWidget> Control* find(const char* name)
-    {
-        return findControl<Control>(form_.get(), name);
-    }
-
-    std::unique_ptr<TForm1> form_;
 };
-
-void DesktopTest::init()
-{
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void DesktopTest::cleanup()
-{
-    form_.reset();
-}
 
 void DesktopTest::contextMenusAreGerman()
 {
@@ -76,7 +53,7 @@ void DesktopTest::contextMenusAreGerman()
 
 void DesktopTest::windowIcon()
 {
-    const QPixmap icon = form_->windowIcon().pixmap(64, 64);
+    const QPixmap icon = form()->windowIcon().pixmap(64, 64);
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(64, 64));
     // The board-coloured square behind the queen.
@@ -135,7 +112,7 @@ void DesktopTest::accessibleNames()
     find("LoesungsnummerEdit")->show();
     find("LoesungsLabel")->show();
 
-    QWidget* widget = control == QLatin1String("Form1") ? form_.get() : find(qPrintable(control));
+    QWidget* widget = control == QLatin1String("Form1") ? form() : find(qPrintable(control));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);

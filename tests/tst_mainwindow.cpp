@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window as its stored layout builds it.
 #include "Unit1.h"
-#include "findcontrol.h"
+#include "formtest.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
@@ -12,16 +12,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <memory>
 
-class MainWindowTest : public QObject
+class MainWindowTest : public FormTest<>
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void window();
     void controls_data();
     void controls();
@@ -29,33 +25,18 @@ private slots:
     void boardLabelsAndSettings();
     void boardLook();
     void scrollBarsWhenSmallerThanTheControls();
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
-
-void MainWindowTest::init()
-{
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void MainWindowTest::cleanup()
-{
-    form_.reset();
-}
 
 void MainWindowTest::window()
 {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("     Acht-Damen-Problem"));
-    QCOMPARE(form_->frameGeometry(), QRect(202, 230, 490, 554));
-    QCOMPARE(form_->palette().color(QPalette::Window), QColor(210, 206, 125));
-    QCOMPARE(form_->font().pixelSize(), 24);
-    QCOMPARE(form_->font().bold(), false);
-    QCOMPARE(form_->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(form_->windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowMinMaxButtonsHint);
-    QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(form()->windowTitle(), QStringLiteral("     Acht-Damen-Problem"));
+    QCOMPARE(form()->frameGeometry(), QRect(202, 230, 490, 554));
+    QCOMPARE(form()->palette().color(QPalette::Window), QColor(210, 206, 125));
+    QCOMPARE(form()->font().pixelSize(), 24);
+    QCOMPARE(form()->font().bold(), false);
+    QCOMPARE(form()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form()->windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowMinMaxButtonsHint);
+    QCOMPARE(form()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void MainWindowTest::controls_data()
@@ -95,8 +76,8 @@ void MainWindowTest::controls()
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
 
-    auto* widget = findControl(form_.get(), qPrintable(name));
-    QCOMPARE(widget->parentWidget(), form_.get());
+    auto* widget = find(qPrintable(name));
+    QCOMPARE(widget->parentWidget(), form());
     QCOMPARE(widget->geometry(), geometry);
     for (const char* property : {"text", "plainText", "title"}) {
         if (const QVariant value = widget->property(property); value.isValid()) {
@@ -111,34 +92,34 @@ void MainWindowTest::controls()
 
 void MainWindowTest::tabOrderAndFocus()
 {
-    QCOMPARE(QApplication::focusWidget(), findControl(form_.get(), "StartButton"));
+    QCOMPARE(QApplication::focusWidget(), find("StartButton"));
 
     const QStringList expected{"Positionsliste", "StartButton",  "Spielfeld",  "LoesungsnummerEdit",
                                "TempoBar",       "SuchCheckbox", "RadioGroup1"};
     QStringList chain;
-    QWidget* widget = findControl(form_.get(), "Positionsliste");
+    QWidget* widget = find("Positionsliste");
     do {
         if (expected.contains(widget->objectName())) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != findControl(form_.get(), "Positionsliste"));
+    } while (widget != find("Positionsliste"));
     QCOMPARE(chain, expected);
 
     // The hidden controls and the board are passed over; the strategy comes after the box.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), findControl(form_.get(), "SuchCheckbox"));
+    QCOMPARE(QApplication::focusWidget(), find("SuchCheckbox"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* rekursiv = qobject_cast<QRadioButton*>(QApplication::focusWidget());
     QVERIFY(rekursiv != nullptr);
-    QCOMPARE(rekursiv->parentWidget(), findControl(form_.get(), "RadioGroup1"));
+    QCOMPARE(rekursiv->parentWidget(), find("RadioGroup1"));
     QCOMPARE(rekursiv->text(), QStringLiteral("rekursiv"));
     QVERIFY(rekursiv->isChecked());
 }
 
 void MainWindowTest::boardLabelsAndSettings()
 {
-    auto* grid = findControl<TStringGrid>(form_.get(), "Spielfeld");
+    auto* grid = find<TStringGrid>("Spielfeld");
     QCOMPARE(grid->columnCount(), 9);
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->cell(0, 0), QString());
@@ -155,35 +136,35 @@ void MainWindowTest::boardLabelsAndSettings()
     QCOMPARE(grid->frameShadow(), QFrame::Plain);
     QCOMPARE(grid->lineWidth(), 1);
 
-    auto* group = findControl<TRadioGroup>(form_.get(), "RadioGroup1");
+    auto* group = find<TRadioGroup>("RadioGroup1");
     QCOMPARE(group->items(), QStringList({"rekursiv", "iterativ"}));
     QCOMPARE(group->ItemIndex(), 0);
 
-    auto* bar = findControl<TTrackBar>(form_.get(), "TempoBar");
+    auto* bar = find<TTrackBar>("TempoBar");
     QCOMPARE(bar->orientation(), Qt::Horizontal);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 1000);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(bar->tickInterval(), 100);
 
-    auto* box = findControl<QCheckBox>(form_.get(), "SuchCheckbox");
+    auto* box = find<QCheckBox>("SuchCheckbox");
     QVERIFY(!box->isChecked());
     QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
 
-    auto* memo = findControl<TMemo>(form_.get(), "Positionsliste");
+    auto* memo = find<TMemo>("Positionsliste");
     QCOMPARE(memo->lineCount(), 0);
     QVERIFY(!memo->isReadOnly());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(!findControl<QLineEdit>(form_.get(), "LoesungsnummerEdit")->isReadOnly());
+    QVERIFY(!find<QLineEdit>("LoesungsnummerEdit")->isReadOnly());
 }
 
 // Pixels inside the grid's 1-pixel border: the label column and row are 30 wide, each
 // board cell 30 with a 2-pixel line after it when another board cell follows.
 void MainWindowTest::boardLook()
 {
-    auto* grid = findControl<TStringGrid>(form_.get(), "Spielfeld");
+    auto* grid = find<TStringGrid>("Spielfeld");
     const QImage image = grid->grab().toImage();
     const QPalette palette = grid->palette();
     const auto at = [&](int x, int y) { return image.pixel(1 + x, 1 + y); };
@@ -205,28 +186,28 @@ void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
 {
     const auto visibleBars = [this] {
         int count = 0;
-        for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        for (QScrollBar* bar : form()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
             count += bar->isVisible() ? 1 : 0;
         }
         return count;
     };
-    auto* grid = findControl(form_.get(), "Spielfeld");
+    auto* grid = find("Spielfeld");
     QCOMPARE(visibleBars(), 0);
 
-    form_->resize(200, 300);
+    form()->resize(200, 300);
     QCOMPARE(visibleBars(), 2);
     // An arrow moves a useful step; the corner between the bars does not show the board.
-    auto* vertical = form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).last();
+    auto* vertical = form()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).last();
     vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QVERIFY2(vertical->value() >= 10, qPrintable(QString::number(vertical->value())));
-    QTRY_COMPARE(form_->grab().toImage().pixelColor(195, 295), form_->color());
-    for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+    QTRY_COMPARE(form()->grab().toImage().pixelColor(195, 295), form()->color());
+    for (QScrollBar* bar : form()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
         bar->setValue(bar->maximum());
     }
     QVERIFY(grid->x() < 40);
     QVERIFY(grid->y() < 88);
 
-    form_->resize(490, 554);
+    form()->resize(490, 554);
     QCOMPARE(visibleBars(), 0);
     QCOMPARE(grid->pos(), QPoint(40, 88));
 }

@@ -4,7 +4,7 @@
 #include "Unit1.h"
 #include "boardtext.h"
 #include "dialoganswerer.h"
-#include "findcontrol.h"
+#include "formtest.h"
 #include "memo.h"
 #include "programend.h"
 #include "radiogroup.h"
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -30,14 +29,11 @@ const QString weitersuchen = QStringLiteral("Weitersuchen?");
 
 } // namespace
 
-class SearchTest : public QObject
+class SearchTest : public FormTest<RecordingForm>
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void course_data();
     void course();
     void bothStrategiesAndARepeatReportTheSameCourse();
@@ -53,10 +49,6 @@ private slots:
     void pauseIsReadAfterTheMessages();
 
 private:
-    template <class Control = QWidget> Control* find(const char* name)
-    {
-        return findControl<Control>(form_.get(), name);
-    }
     void start(int strategy = 0)
     {
         find<TRadioGroup>("RadioGroup1")->setItemIndex(strategy);
@@ -70,21 +62,7 @@ private:
     {
         return find<TMemo>("Positionsliste")->toPlainText().split(u'\n').mid(0, count);
     }
-
-    std::unique_ptr<RecordingForm> form_;
 };
-
-void SearchTest::init()
-{
-    form_ = std::make_unique<RecordingForm>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
-
-void SearchTest::cleanup()
-{
-    form_.reset();
-}
 
 void SearchTest::course_data()
 {
@@ -99,7 +77,7 @@ void SearchTest::course()
     DialogAnswerer answerer(QStringLiteral("OK"));
     start(strategy);
 
-    const auto& steps = form_->steps;
+    const auto& steps = form()->steps;
     std::array<int, 8> placedPerRow{};
     std::vector<Step> standing;
     int placements = 0;
@@ -141,7 +119,7 @@ void SearchTest::course()
     }
     QCOMPARE(opening.join(u' '), QStringLiteral("a1 b3 c5 d2 e4 e8 d7 e2 f4 g6 e4 d8"));
 
-    const auto& solutions = form_->solutions;
+    const auto& solutions = form()->solutions;
     QCOMPARE(int(solutions.size()), 92);
     QCOMPARE(answerer.answered(), 92);
     QCOMPARE(positions(solutions[0]), firstSolution);
@@ -164,9 +142,9 @@ void SearchTest::bothStrategiesAndARepeatReportTheSameCourse()
     DialogAnswerer answerer(QStringLiteral("OK"));
     std::vector<std::vector<Step>> courses;
     for (const int strategy : {0, 1, 0}) {
-        form_->steps.clear();
+        form()->steps.clear();
         start(strategy);
-        courses.push_back(form_->steps);
+        courses.push_back(form()->steps);
     }
     QCOMPARE(courses[0].size(), size_t(2056 + 2056 + 92));
     QVERIFY(courses[1] == courses[0]);
@@ -181,7 +159,7 @@ void SearchTest::displayedSearch()
     for (const char* name : {"Positionsliste", "PositionenLabel", "TempoBar", "PauseLabel"}) {
         QVERIFY2(find(name)->isVisible(), name);
     }
-    QCOMPARE(form_->focusWidget(), find("StartButton"));
+    QCOMPARE(form()->focusWidget(), find("StartButton"));
 
     int dialogs = 0;
     int linesBefore = 0;
@@ -194,7 +172,7 @@ void SearchTest::displayedSearch()
                 QCOMPARE(counter(), QStringLiteral("1"));
                 QVERIFY(find("LoesungsnummerEdit")->isVisible());
                 QVERIFY(find("LoesungsLabel")->isVisible());
-                QCOMPARE(form_->focusWidget(), find("SuchCheckbox"));
+                QCOMPARE(form()->focusWidget(), find("SuchCheckbox"));
             }();
         }
         return QStringLiteral("OK");
@@ -250,7 +228,7 @@ void SearchTest::counterConversion()
     QFETCH(QString, shown);
     QFETCH(QString, error);
 
-    form_->beforePlacement = [&](int placement) {
+    form()->beforePlacement = [&](int placement) {
         if (placement == 50) {
             setCounter(typed);
         }
@@ -275,12 +253,12 @@ void SearchTest::counterConversion()
     QCOMPARE(counterAtDialog, shown);
     if (error.isEmpty()) {
         QCOMPARE(errors, QStringList{"'stop' ist kein gültiger Integerwert."});
-        QCOMPARE(int(form_->solutions.size()), 2);
+        QCOMPARE(int(form()->solutions.size()), 2);
         return;
     }
     QCOMPARE(errors, QStringList{error});
-    QCOMPARE(int(form_->solutions.size()), 1);
-    QCOMPARE(form_->steps.back().kind, Step::Solution);
+    QCOMPARE(int(form()->solutions.size()), 1);
+    QCOMPARE(form()->steps.back().kind, Step::Solution);
     QCOMPARE(marks(), firstSolution);
     QCOMPARE(positions(RecordingForm::board()), firstSolution);
     QCOMPARE(counter(), typed);
@@ -320,9 +298,9 @@ void SearchTest::untickingDuringASearch()
                 marksWritten += index.data().toString() == QLatin1String("O") ? 1 : 0;
             });
     QString line20;
-    form_->beforePlacement = [&](int placement) {
+    form()->beforePlacement = [&](int placement) {
         if (placement == 20) {
-            const Step& step = form_->steps.back();
+            const Step& step = form()->steps.back();
             line20 = squareName(step.zeile, step.spalte);
             QMetaObject::invokeMethod(
                 box, [box] { box->click(); }, Qt::QueuedConnection);
@@ -334,7 +312,7 @@ void SearchTest::untickingDuringASearch()
                     QVERIFY2(!find(name)->isVisible(), name);
                 }
                 QCOMPARE(listFirstLines(2), QStringList{line20});
-                QCOMPARE(form_->focusWidget(), find("StartButton"));
+                QCOMPARE(form()->focusWidget(), find("StartButton"));
             }();
             marksWritten = 0;
         } else if (placement == 113) {
@@ -348,7 +326,7 @@ void SearchTest::untickingDuringASearch()
         return QStringLiteral("OK");
     });
     start();
-    QCOMPARE(int(form_->solutions.size()), 2);
+    QCOMPARE(int(form()->solutions.size()), 2);
     QCOMPARE(listLines(), 1);
 
     box->click();
@@ -360,7 +338,7 @@ void SearchTest::untickingDuringASearch()
 void SearchTest::startDuringASearchIsIgnored()
 {
     find<QCheckBox>("SuchCheckbox")->click();
-    form_->beforePlacement = [&](int placement) {
+    form()->beforePlacement = [&](int placement) {
         if (placement % 500 == 30) {
             QMetaObject::invokeMethod(
                 find<QPushButton>("StartButton"),
@@ -369,8 +347,8 @@ void SearchTest::startDuringASearchIsIgnored()
     };
     DialogAnswerer answerer(QStringLiteral("OK"));
     start();
-    QCOMPARE(form_->placements(), 2056);
-    QCOMPARE(int(form_->solutions.size()), 92);
+    QCOMPARE(form()->placements(), 2056);
+    QCOMPARE(int(form()->solutions.size()), 92);
     QCOMPARE(counter(), QStringLiteral("92"));
     QCOMPARE(listLines(), 2056);
 }
@@ -378,11 +356,11 @@ void SearchTest::startDuringASearchIsIgnored()
 void SearchTest::cancelEndsTheProgramAtOnce()
 {
     DialogAnswerer answerer(QStringLiteral("Abbrechen"));
-    const std::optional<int> exitCode = endOf([this] { form_->StartButtonClick(form_.get()); });
+    const std::optional<int> exitCode = endOf([this] { form()->StartButtonClick(form()); });
     QCOMPARE(exitCode, std::optional<int>(0));
     QCOMPARE(answerer.answered(), 1);
     // Nothing of the search ran after the dialog: no removal, and the solution stands.
-    QCOMPARE(form_->steps.back().kind, Step::Solution);
+    QCOMPARE(form()->steps.back().kind, Step::Solution);
     QCOMPARE(marks(), firstSolution);
     QCOMPARE(counter(), QStringLiteral("1"));
 }
@@ -406,7 +384,7 @@ void SearchTest::messagesAreHandledOnlyWithTheDisplay()
     QMetaObject::invokeMethod(
         this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
     bool deliveredBeforeTheSolution = false;
-    form_->beforePlacement = [&](int placement) {
+    form()->beforePlacement = [&](int placement) {
         if (placement == 113) {
             deliveredBeforeTheSolution = delivered;
         }
@@ -424,7 +402,7 @@ void SearchTest::pauseIsReadAfterTheMessages()
 {
     find<QCheckBox>("SuchCheckbox")->click();
     auto* bar = find<TTrackBar>("TempoBar");
-    form_->beforePlacement = [&](int placement) {
+    form()->beforePlacement = [&](int placement) {
         if (placement == 5 || placement == 6) {
             const int pause = placement == 5 ? 40 : 0;
             QMetaObject::invokeMethod(
@@ -436,8 +414,8 @@ void SearchTest::pauseIsReadAfterTheMessages()
         return QStringLiteral("OK");
     });
     start();
-    QVERIFY2(form_->placementMilliseconds[4] >= 40,
-             qPrintable(QString::number(form_->placementMilliseconds[4])));
+    QVERIFY2(form()->placementMilliseconds[4] >= 40,
+             qPrintable(QString::number(form()->placementMilliseconds[4])));
     QCOMPARE(bar->value(), 0);
 }
 
