@@ -23,8 +23,9 @@ fi
 # The desktop links the window to its menu entry by the class in WM_CLASS.
 wm_class=$(xprop -id "$main" WM_CLASS)
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$e2e_dir/../../packaging/de.achtdamen.Achtdamen.desktop")
-[[ $wm_class =~ \"([^\"]*)\"$ ]] && [ "${BASH_REMATCH[1]}" = "$startup_class" ] ||
+if ! [[ $wm_class =~ \"([^\"]*)\"$ ]] || [ "${BASH_REMATCH[1]}" != "$startup_class" ]; then
     fail "$wm_class, but the entry's StartupWMClass is '$startup_class'"
+fi
 
 "$WMCLOSE" "$main"
 expect_exit 10 0 "closed"
