@@ -28,7 +28,17 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    // On a Wayland session Qt would choose Wayland, where a window cannot stand at the
+    // place it asks for: X11 first (XWayland there), Wayland where there is no X server.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
     gui_ = startGui(argc, argv);
+    // The desktop links the window to its menu entry: by the entry's id (the Wayland
+    // app_id) and, on X11, by the class of WM_CLASS, which is the application's name and
+    // the entry's StartupWMClass.
+    QCoreApplication::setApplicationName(QStringLiteral("achtdamen"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.achtdamen.Achtdamen"));
     loadGermanTranslations();
     // Halt ends the program from inside a handler; nothing there runs again afterwards,
     // so the forms and the GUI may go while their code is still on the stack.

@@ -13,6 +13,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -26,6 +28,7 @@ class DesktopTest : public FormTest<>
 private slots:
     void contextMenusAreGerman();
     void windowIcon();
+    void windowBelongsToItsEntry();
     void accessibleNames_data();
     void accessibleNames();
     void boardCellsTellWhatStandsOnThem();
@@ -58,6 +61,23 @@ void DesktopTest::windowIcon()
     QCOMPARE(icon.size(), QSize(64, 64));
     // The board-coloured square behind the queen.
     QCOMPARE(QColor(icon.toImage().pixel(58, 16)), QColor(210, 206, 125));
+}
+
+// The desktop finds the entry by its id, which the program gives as its desktop file
+// name, and on X11 by the class of the window's WM_CLASS, the application's name.
+void DesktopTest::windowBelongsToItsEntry()
+{
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString wmClass;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("StartupWMClass="))) {
+            wmClass = line.section(u'=', 1);
+        }
+    }
+    QCOMPARE(QGuiApplication::desktopFileName(), QFileInfo(entry).completeBaseName());
+    QCOMPARE(QCoreApplication::applicationName(), wmClass);
 }
 
 void DesktopTest::accessibleNames_data()

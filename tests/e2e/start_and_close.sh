@@ -15,13 +15,21 @@ outer_is() {
 }
 wait_until 10 "outer rectangle 202,230 490x554" outer_is "202,230 490x554"
 outer=$(outer_geometry "$main")
-screenshot root start.png
+# XWayland, rootless, has no picture of its root window.
+[ "${E2E_WM:-}" = mutter ] || screenshot root start.png
 client=$(client_geometry "$main")
 client=${client#* }
 if [ -z "${E2E_WM:-}" ]; then
     [ "$client" = 490x554 ] || fail "client area $client without a window manager"
 fi
 
+# The desktop links the window to its menu entry by the class in WM_CLASS.
+wm_class=$(xprop -id "$main" WM_CLASS)
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$e2e_dir/../../packaging/de.achtdamen.Achtdamen.desktop")
+if ! [[ $wm_class =~ \"([^\"]*)\"$ ]] || [ "${BASH_REMATCH[1]}" != "$startup_class" ]; then
+    fail "$wm_class, but the entry's StartupWMClass is '$startup_class'"
+fi
+
 "$WMCLOSE" "$main"
 expect_exit 10 0 "closed"
-echo "outer rectangle $outer, client area $client${E2E_WM:+ under $E2E_WM}; closed, exit code 0"
+echo "outer rectangle $outer, client area $client${E2E_WM:+ under $E2E_WM}, class '$startup_class'; closed, exit code 0"

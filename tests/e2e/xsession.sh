@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: a private X server on a free display, with openbox as
-# its window manager when E2E_WM=openbox, an accessibility bus, the program in it, and a
+# its window manager when E2E_WM=openbox, or GNOME's mutter and its XWayland server when
+# E2E_WM=mutter, an accessibility bus, the program in it, and a
 # user's hands (xdotool), which find what they click through the accessibility tree.
 # Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
 set -euo pipefail
@@ -71,6 +72,10 @@ wait_until() {
 # Starts Xvfb on a display number it picks itself, without resets between clients, then
 # the window manager if one is asked for, then the accessibility bus.
 start_x() {
+    if [ "${E2E_WM:-}" = mutter ]; then
+        start_mutter
+        return
+    fi
     start_xvfb "$work" "${XVFB_SCREEN:-1280x1024x24}" || fail "no X server"
     x_pid=$(cat "$work/xvfb.pid")
 
@@ -83,7 +88,11 @@ start_x() {
         ;;
     *) fail "unknown window manager '$E2E_WM'" ;;
     esac
+    start_buses
+}
 
+# The session bus and, on it, the accessibility bus.
+start_buses() {
     dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
     bus_pid=$!
     wait_until 10 "session bus" test -s "$work/bus"
@@ -99,6 +108,28 @@ start_x() {
     a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress | tr -d ' ')
     wait_until 10 "accessibility registry" registry_is_up
+}
+
+# GNOME's compositor, headless on a virtual screen, on the session bus: the program's X11
+# display is the XWayland server that mutter starts, and WAYLAND_DISPLAY its own socket in
+# the runtime folder. Its settings and caches stay in the session's folder.
+start_mutter() {
+    start_buses
+    export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
+    export GSETTINGS_BACKEND=memory XDG_SESSION_TYPE=wayland
+    # On a Wayland session the program chooses its platform itself.
+    unset QT_QPA_PLATFORM
+    local screen=${XVFB_SCREEN:-1280x1024x24}
+    setsid mutter --wayland --headless --virtual-monitor "${screen%x*}" >"$work/wm.log" 2>&1 &
+    wm_pid=-$!
+    wait_until "XWayland display in mutter's log" grep -q 'Using public X11 display :' "$work/wm.log"
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/wm.log")
+    WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\(.*\)'.*/\1/p" "$work/wm.log")
+    export DISPLAY WAYLAND_DISPLAY
+    wait_until "XWayland's authority file" compgen -G "$work/.mutter-Xwaylandauth.*"
+    XAUTHORITY=$(compgen -G "$work/.mutter-Xwaylandauth.*" | head -n1)
+    export XAUTHORITY
+    wait_until "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
 }
 
 # Asks the registry for something, which starts it where it is not running yet.
