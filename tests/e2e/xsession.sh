@@ -122,14 +122,14 @@ start_mutter() {
     local screen=${XVFB_SCREEN:-1280x1024x24}
     setsid mutter --wayland --headless --virtual-monitor "${screen%x*}" >"$work/wm.log" 2>&1 &
     wm_pid=-$!
-    wait_until "XWayland display in mutter's log" grep -q 'Using public X11 display :' "$work/wm.log"
+    wait_until 20 "XWayland display in mutter's log" grep -q 'Using public X11 display :' "$work/wm.log"
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/wm.log")
     WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\(.*\)'.*/\1/p" "$work/wm.log")
     export DISPLAY WAYLAND_DISPLAY
-    wait_until "XWayland's authority file" compgen -G "$work/.mutter-Xwaylandauth.*"
+    wait_until 10 "XWayland's authority file" compgen -G "$work/.mutter-Xwaylandauth.*"
     XAUTHORITY=$(compgen -G "$work/.mutter-Xwaylandauth.*" | head -n1)
     export XAUTHORITY
-    wait_until "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+    wait_until 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
 }
 
 # Asks the registry for something, which starts it where it is not running yet.
