@@ -11,6 +11,7 @@
 #include "dialoganswerer.h"
 #include "findcontrol.h"
 #include "memo.h"
+#include "messagebox.h"
 #include "radiogroup.h"
 #include "recordingform.h"
 #include "stringgrid.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -156,7 +156,7 @@ void UserChaosTest::randomUser()
             QMetaObject::invokeMethod(&form, act, Qt::QueuedConnection);
         }
     };
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialog->text() == weitersuchen) {
             shown << marks(grid);
         } else {
