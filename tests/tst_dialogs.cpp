@@ -76,8 +76,8 @@ void DialogsTest::messageDlgKinds_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("position");
     const QPoint centred(-1, -1);
-    QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << int(MessageBox::Warning)
-                             << "Warnung" << centred;
+    QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << int(MessageBox::Warning) << "Warnung"
+                             << centred;
     QTest::newRow("error") << int(TMsgDlgType::mtError) << int(MessageBox::Critical) << "Fehler"
                            << centred;
     QTest::newRow("information") << int(TMsgDlgType::mtInformation) << int(MessageBox::Information)
@@ -293,10 +293,14 @@ void DialogsTest::titleOfExecutable_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("lower case") << "/usr/bin/achtdamen" << "achtdamen";
-    QTest::newRow("mixed case") << "/opt/AchtDamen" << "Achtdamen";
-    QTest::newRow("extension") << "/opt/ÄCHT.DAMEN.bin" << "Ächt.damen";
-    QTest::newRow("first letter of two units") << QStringLiteral("/x/\U0001D400BC") << "\U0001D400bc";
+    QTest::newRow("lower case") << "/usr/bin/achtdamen"
+                                << "achtdamen";
+    QTest::newRow("mixed case") << "/opt/AchtDamen"
+                                << "Achtdamen";
+    QTest::newRow("extension") << "/opt/ÄCHT.DAMEN.bin"
+                               << "Ächt.damen";
+    QTest::newRow("first letter of two units")
+        << QStringLiteral("/x/\U0001D400BC") << "\U0001D400bc";
 }
 
 void DialogsTest::titleOfExecutable()
