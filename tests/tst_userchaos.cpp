@@ -144,11 +144,15 @@ void UserChaosTest::randomUser()
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               QPoint(int(random() % 280), int(random() % 280)));
             break;
-        case 8:
-            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                   : &form,
-                            chance(90) ? Qt::Key_Tab : Qt::Key_Space);
+        case 8: {
+            // The window has the keyboard back after each dialog. Space in the counter
+            // would type a non-number, which is action 6's.
+            QWidget* target =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+            const bool space = !chance(90) && target != counter;
+            QTest::keyClick(target, space ? Qt::Key_Space : Qt::Key_Tab);
             break;
+        }
         }
     };
     form.beforePlacement = [&](int) {
