@@ -3,6 +3,8 @@
 
 #include "textwrap.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -45,6 +47,37 @@ QStyle::StandardPixmap pixmapOf(MessageBox::Icon icon)
     return QStyle::SP_CustomBase;
 }
 
+// Screen readers take the box for an alert, whose text they read out as its label.
+class AccessibleText : public QAccessibleWidget
+{
+public:
+    AccessibleText(QWidget* view, const MessageBox* box)
+        : QAccessibleWidget(view, QAccessible::StaticText), box_(box)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? box_->text() : QAccessibleWidget::text(t);
+    }
+
+private:
+    const MessageBox* box_;
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("MessageBox")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    if (auto* view = qobject_cast<QTextEdit*>(object); view != nullptr) {
+        if (auto* box = qobject_cast<const MessageBox*>(view->parent());
+            box != nullptr && box->textView() == view) {
+            return new AccessibleText(view, box);
+        }
+    }
+    return nullptr;
+}
+
 // Longer texts are not measured: they fill most of the screen and scroll.
 constexpr qsizetype measuredLength = 4000;
 
@@ -71,6 +104,11 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
       icon_(icon), text_(text), position_(position), view_(new QTextEdit(this)),
       buttonBox_(new QDialogButtonBox(Qt::Horizontal, this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
 
