@@ -4,10 +4,10 @@
 #include "form.h"
 #include "guistart.h"
 #include "system.h"
+#include "title.h"
 #include "translation.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -90,6 +90,5 @@ void TApplication::Terminate()
 
 QString TApplication::Title() const
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return ApplicationTitle();
 }

@@ -37,7 +37,8 @@ public:
     // Marks the application as ending and leaves the message loop.
     void Terminate();
 
-    // The executable's name without path and extension, capitalised.
+    // The executable's name without path and extension, in lower case after its first
+    // letter (see title.h).
     QString Title() const;
 
 private:

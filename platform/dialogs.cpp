@@ -9,7 +9,7 @@ namespace {
 
 struct Kind
 {
-    QMessageBox::Icon icon;
+    MessageBox::Icon icon;
     QString caption;
 };
 
@@ -17,15 +17,15 @@ Kind kindOf(TMsgDlgType type)
 {
     switch (type) {
     case TMsgDlgType::mtWarning:
-        return {QMessageBox::Warning, QStringLiteral("Warnung")};
+        return {MessageBox::Warning, QStringLiteral("Warnung")};
     case TMsgDlgType::mtError:
-        return {QMessageBox::Critical, QStringLiteral("Fehler")};
+        return {MessageBox::Critical, QStringLiteral("Fehler")};
     case TMsgDlgType::mtInformation:
-        return {QMessageBox::Information, QStringLiteral("Informationen")};
+        return {MessageBox::Information, QStringLiteral("Informationen")};
     case TMsgDlgType::mtConfirmation:
-        return {QMessageBox::Question, QStringLiteral("Bestätigen")};
+        return {MessageBox::Question, QStringLiteral("Bestätigen")};
     }
-    return {QMessageBox::NoIcon, QString()};
+    return {MessageBox::NoIcon, QString()};
 }
 
 } // namespace

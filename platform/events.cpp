@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "events.h"
 
-#include "application.h"
 #include "messagebox.h"
+#include "sysutils.h"
+#include "title.h"
 
 #include <QPushButton>
 
@@ -12,7 +13,7 @@ void ShowException(const QString& message)
     if (!text.endsWith(u'.')) {
         text += u'.';
     }
-    MessageBox box(QMessageBox::Critical, Application->Title(), text);
+    MessageBox box(MessageBox::Critical, ApplicationTitle(), text);
     QPushButton* ok = box.addTextButton(QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -27,8 +28,12 @@ void RunHandler(bool& running, const std::function<void()>& handler)
     running = true;
     try {
         handler();
+    } catch (const Exception& error) {
+        // The whole message: what() would end at a NUL the text holds.
+        running = false;
+        ShowException(error.Message());
+        return;
     } catch (const std::exception& error) {
-        // The layer's errors carry their message as what(), in UTF-8.
         running = false;
         ShowException(QString::fromUtf8(error.what()));
         return;

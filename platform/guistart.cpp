@@ -43,6 +43,27 @@ void failedStart()
     std::_Exit(1);
 }
 
+// Qt's X11 platform says this and ends the program when the display's connection breaks
+// (the server ended or crashed); here the program says so in one German line instead.
+QtMessageHandler afterStart = nullptr;
+
+void watchDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+        const QString line =
+            QStringLiteral("%1: Die Verbindung zur Anzeige „%2“ ist abgebrochen; das Programm "
+                           "wird beendet.\n")
+                .arg(programName, QString::fromLocal8Bit(qgetenv("DISPLAY")));
+        std::fputs(line.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        // As Qt would, but without running the destructors of a GUI whose display is gone.
+        std::_Exit(1);
+    }
+    if (afterStart != nullptr) {
+        afterStart(type, context, text);
+    }
+}
+
 void keepBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const QByteArray category = context.category != nullptr ? context.category : "";
@@ -70,5 +91,6 @@ std::unique_ptr<QApplication> startGui(int& argc, char** argv)
         qt_message_output(message.type, context, message.text);
     }
     kept.clear();
+    afterStart = qInstallMessageHandler(watchDisplay);
     return gui;
 }

@@ -2,6 +2,9 @@
 // A multi-line edit box whose lines the program appends; the newest line stays in view.
 // Tab moves the focus on, as in every other control. The program's lines are not the
 // user's edits: Undo never takes them back, and a selection does not grow over them.
+// Lines wrap at word boundaries, and a word wider than the box where it must; a text
+// holding a run too long to wrap it so quickly wraps anywhere (see textwrap.h), so that
+// no paste, however long, holds the program up.
 #pragma once
 
 #include "fontheight.h"

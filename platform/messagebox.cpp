@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "messagebox.h"
 
+#include "textwrap.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
@@ -20,65 +30,218 @@ QRect availableArea(const QWidget* widget)
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
+QStyle::StandardPixmap pixmapOf(MessageBox::Icon icon)
+{
+    switch (icon) {
+    case MessageBox::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case MessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case MessageBox::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    case MessageBox::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case MessageBox::NoIcon:
+        break;
+    }
+    return QStyle::SP_CustomBase;
+}
+
+// Screen readers take the box for an alert, whose text they read out as its label.
+class AccessibleText : public QAccessibleWidget
+{
+public:
+    AccessibleText(QWidget* view, const MessageBox* box)
+        : QAccessibleWidget(view, QAccessible::StaticText), box_(box)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? box_->text() : QAccessibleWidget::text(t);
+    }
+
+private:
+    const MessageBox* box_;
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("MessageBox")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    if (auto* view = qobject_cast<QTextEdit*>(object); view != nullptr) {
+        if (auto* box = qobject_cast<const MessageBox*>(view->parent());
+            box != nullptr && box->textView() == view) {
+            return new AccessibleText(view, box);
+        }
+    }
+    return nullptr;
+}
+
+// Longer texts are not measured: they fill most of the screen and scroll.
+constexpr qsizetype measuredLength = 4000;
+
 } // namespace
 
-MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, QPoint position)
-    : position_(position)
+QWidget* MessageBox::owner()
 {
-    setIcon(icon);
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr) {
+        return active;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() == Qt::Window) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// A dialog of the owner's, so that the window manager keeps it above the owner and offers
+// neither minimising nor maximising.
+MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, QPoint position)
+    : QDialog(owner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      icon_(icon), text_(text), position_(position), view_(new QTextEdit(this)),
+      buttonBox_(new QDialogButtonBox(Qt::Horizontal, this))
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowTitle(caption);
-    setTextFormat(Qt::PlainText);
-    setText(text);
-    scrollLongText();
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    if (icon != NoIcon) {
+        auto* iconLabel = new QLabel(this);
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        iconLabel->setPixmap(style()->standardIcon(pixmapOf(icon), nullptr, this).pixmap(size));
+        iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        grid->addWidget(iconLabel, 0, 0);
+    }
+    grid->addWidget(view_, 0, 1);
+    buttonBox_->setCenterButtons(
+        style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
+    grid->addWidget(buttonBox_, 1, 0, 1, 2);
+    connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+        clicked_ = button;
+        done(QDialog::Accepted);
+    });
+
+    // The text as it is, in a paragraph of its own direction left to right: a text that
+    // starts with the user's right-to-left characters keeps them in their order inside
+    // it, but does not turn the sentence around.
+    view_->setReadOnly(true);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    view_->setPalette(palette);
+    QTextDocument* document = view_->document();
+    QTextOption option = document->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(wrapModeFor(longestRun(text)));
+    document->setDefaultTextOption(option);
+    document->setUndoRedoEnabled(false);
+    view_->setPlainText(text);
+    QTextBlockFormat leftToRight;
+    leftToRight.setLayoutDirection(Qt::LeftToRight);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(leftToRight);
+    sizeText(caption);
+}
+
+// The text's view is as large as its text, within most of the screen; a text larger than
+// that scrolls inside it. The box is wide enough for its caption beside the frame's
+// buttons.
+void MessageBox::sizeText(const QString& caption)
+{
+    const QSize most = availableArea(this).size() * 2 / 3;
+    QTextDocument* document = view_->document();
+    const int margins = 2 * view_->frameWidth();
+    QSize size = most;
+    bool scrolls = true;
+    if (text_.size() <= measuredLength) {
+        document->setTextWidth(-1);
+        const int width = qMin(qCeil(document->idealWidth()), most.width() - margins);
+        document->setTextWidth(width);
+        const int height = qCeil(document->size().height());
+        scrolls = height > most.height() - margins;
+        size = QSize(width + margins, qMin(height + margins, most.height()));
+    }
+    view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (scrolls) {
+        view_->setFocusPolicy(Qt::StrongFocus);
+        size.rwidth() += view_->verticalScrollBar()->sizeHint().width();
+        size.setWidth(qMin(size.width(), most.width()));
+    } else {
+        view_->setFocusPolicy(Qt::NoFocus);
+    }
+    view_->setFixedSize(size);
+
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int captionWidth = fontMetrics().horizontalAdvance(caption) + 4 * titleBar;
+    setMinimumWidth(qMin(captionWidth, availableArea(this).width()));
 }
 
 // All buttons share one role, so that they stand in the order added on every desktop,
 // and none is a standard button, which some styles give an icon.
 QPushButton* MessageBox::addTextButton(const QString& text)
 {
-    return addButton(text, QMessageBox::ActionRole);
+    return buttonBox_->addButton(text, QDialogButtonBox::ActionRole);
 }
 
-// A text wider or taller than most of the screen goes into a scroll area of that size,
-// where it keeps its lines and can be read to its end.
-void MessageBox::scrollLongText()
+void MessageBox::setDefaultButton(QPushButton* button)
 {
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* grid = qobject_cast<QGridLayout*>(layout());
-    if (label == nullptr || grid == nullptr) {
-        return;
+    if (default_ != nullptr) {
+        default_->setDefault(false);
     }
-    const QSize most = availableArea(this).size() * 2 / 3;
-    label->setWordWrap(true);
-    if (label->minimumSizeHint().width() <= most.width() &&
-        label->heightForWidth(most.width()) <= most.height()) {
-        return;
+    default_ = button;
+    button->setDefault(true);
+}
+
+void MessageBox::setEscapeButton(QPushButton* button)
+{
+    escape_ = button;
+}
+
+QList<QAbstractButton*> MessageBox::buttons() const
+{
+    return buttonBox_->buttons();
+}
+
+void MessageBox::reject()
+{
+    clicked_ = escape_;
+    QDialog::reject();
+}
+
+int MessageBox::exec()
+{
+    const QPointer<QWidget> window = parentWidget();
+    const int result = QDialog::exec();
+    // Without a window manager, the keyboard would otherwise stay with the root window.
+    if (window != nullptr && window->isVisible()) {
+        window->activateWindow();
     }
-    int row = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
-    grid->removeWidget(label);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("messageScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(label);
-    scroll->setWidgetResizable(true);
-    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-    scroll->setFixedSize(qMin(textWidth, most.width()) +
-                             scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                         most.height());
-    grid->addWidget(scroll, row, column, rowSpan, columnSpan);
+    return result;
 }
 
 // Placed only once its size is known.
 void MessageBox::showEvent(QShowEvent* event)
 {
-    QMessageBox::showEvent(event);
+    QDialog::showEvent(event);
     if (position_.x() != -1 && position_.y() != -1) {
         move(position_);
     } else {
         move(availableArea(this).center() - QPoint(width() / 2, height() / 2));
+    }
+    if (default_ != nullptr) {
+        default_->setFocus();
     }
 }

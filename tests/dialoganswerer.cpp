@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "dialoganswerer.h"
 
+#include "messagebox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -43,9 +44,9 @@ DialogAnswerer::~DialogAnswerer()
 bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
-        if (auto* box = qobject_cast<QMessageBox*>(watched); box != nullptr) {
+        if (auto* box = qobject_cast<MessageBox*>(watched); box != nullptr) {
             // Answered from the box's own loop, once it runs.
-            QPointer<QMessageBox> guarded(box);
+            QPointer<MessageBox> guarded(box);
             QMetaObject::invokeMethod(
                 this,
                 [this, guarded] {
@@ -59,7 +60,7 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void DialogAnswerer::answer(QMessageBox* box)
+void DialogAnswerer::answer(MessageBox* box)
 {
     ++answered_;
     const QString text = inspect_ ? inspect_(box) : buttonText_;

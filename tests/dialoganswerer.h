@@ -8,12 +8,12 @@
 #include <QString>
 #include <functional>
 
-class QMessageBox;
+class MessageBox;
 
 class DialogAnswerer : public QObject
 {
 public:
-    using Inspect = std::function<QString(QMessageBox*)>;
+    using Inspect = std::function<QString(MessageBox*)>;
 
     explicit DialogAnswerer(QString buttonText, Inspect inspect = {});
     ~DialogAnswerer() override;
@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void answer(QMessageBox* box);
+    void answer(MessageBox* box);
 
     QString buttonText_;
     Inspect inspect_;

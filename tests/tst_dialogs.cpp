@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The message dialog and the default display of an error that leaves a handler.
-#include "application.h"
 #include "dialoganswerer.h"
 #include "dialogs.h"
 #include "events.h"
+#include "messagebox.h"
 #include "sysutils.h"
+#include "title.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QMessageBox>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 class DialogsTest : public QObject
 {
@@ -29,12 +32,16 @@ private slots:
     void handlerIsNotEnteredTwice();
     void longMessageFitsTheScreen_data();
     void longMessageFitsTheScreen();
+    void titleOfExecutable_data();
+    void titleOfExecutable();
+    void dialogBelongsToTheWindow_data();
+    void dialogBelongsToTheWindow();
 };
 
 void DialogsTest::messageDlgLook()
 {
     QStringList buttons;
-    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
         QList<QAbstractButton*> leftToRight = box->buttons();
         std::sort(leftToRight.begin(), leftToRight.end(),
                   [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
@@ -44,10 +51,12 @@ void DialogsTest::messageDlgLook()
         [&] {
             QCOMPARE(box->text(), QStringLiteral("Weitersuchen?"));
             QCOMPARE(box->windowTitle(), QStringLiteral("Informationen"));
-            QCOMPARE(box->icon(), QMessageBox::Information);
+            QCOMPARE(box->icon(), MessageBox::Information);
             QCOMPARE(box->defaultButton()->text(), QStringLiteral("OK"));
             QCOMPARE(box->escapeButton()->text(), QStringLiteral("Abbrechen"));
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QVERIFY(!box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
             const QPoint centre = box->screen()->availableGeometry().center();
             QVERIFY2((box->geometry().center() - centre).manhattanLength() <= 2,
                      "centred on the screen");
@@ -67,16 +76,16 @@ void DialogsTest::messageDlgKinds_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("position");
     const QPoint centred(-1, -1);
-    QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << int(QMessageBox::Warning)
-                             << "Warnung" << centred;
-    QTest::newRow("error") << int(TMsgDlgType::mtError) << int(QMessageBox::Critical) << "Fehler"
+    QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << int(MessageBox::Warning) << "Warnung"
+                             << centred;
+    QTest::newRow("error") << int(TMsgDlgType::mtError) << int(MessageBox::Critical) << "Fehler"
                            << centred;
-    QTest::newRow("information") << int(TMsgDlgType::mtInformation) << int(QMessageBox::Information)
+    QTest::newRow("information") << int(TMsgDlgType::mtInformation) << int(MessageBox::Information)
                                  << "Informationen" << centred;
-    QTest::newRow("confirmation") << int(TMsgDlgType::mtConfirmation) << int(QMessageBox::Question)
+    QTest::newRow("confirmation") << int(TMsgDlgType::mtConfirmation) << int(MessageBox::Question)
                                   << "Bestätigen" << centred;
     QTest::newRow("at a position")
-        << int(TMsgDlgType::mtInformation) << int(QMessageBox::Information) << "Informationen"
+        << int(TMsgDlgType::mtInformation) << int(MessageBox::Information) << "Informationen"
         << QPoint(30, 40);
 }
 
@@ -92,7 +101,7 @@ void DialogsTest::messageDlgKinds()
     QPoint shownAt;
     QPoint centre;
     QPoint screenCentre;
-    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
         shownIcon = int(box->icon());
         shownCaption = box->windowTitle();
         shownAt = box->pos();
@@ -133,7 +142,7 @@ void DialogsTest::messageDlgResults()
 {
     QFETCH(QString, action);
     QFETCH(int, result);
-    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
         if (action == QLatin1String("Return")) {
             QTest::keyClick(box, Qt::Key_Return);
         } else if (action == QLatin1String("Escape")) {
@@ -157,18 +166,36 @@ void DialogsTest::errorLeavingAHandlerIsShown_data()
     QTest::newRow("full stop added") << QStringLiteral("'x' ist kein gültiger Integerwert")
                                      << QStringLiteral("'x' ist kein gültiger Integerwert.");
     QTest::newRow("full stop kept") << QStringLiteral("Fertig.") << QStringLiteral("Fertig.");
+    // The sentence reads left to right; the user's text keeps its characters.
+    QTest::newRow("right to left") << QStringLiteral("'שלום' ist kein gültiger Integerwert")
+                                   << QStringLiteral("'שלום' ist kein gültiger Integerwert.");
+    QTest::newRow("NUL") << QStringLiteral("'1") + QChar(0) + QStringLiteral("2' ist kein Wert")
+                         << QStringLiteral("'1") + QChar(0) + QStringLiteral("2' ist kein Wert.");
 }
 
+// The box shows the error's whole message as given, with a full stop, in a paragraph
+// read left to right, captioned with the application's title.
 void DialogsTest::errorLeavingAHandlerIsShown()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QString text;
-    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+    QString inView;
+    int startX = 0;
+    int endX = 0;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
         text = box->text();
+        QTextEdit* view = box->textView();
+        inView = view->document()->toRawText();
+        direction = view->document()->begin().textDirection();
+        QTextCursor cursor(view->document());
+        startX = view->cursorRect(cursor).x();
+        cursor.movePosition(QTextCursor::End);
+        endX = view->cursorRect(cursor).x();
         [&] {
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            QCOMPARE(box->windowTitle(), Application->Title());
+            QCOMPARE(box->icon(), MessageBox::Critical);
+            QCOMPARE(box->windowTitle(), ApplicationTitle());
             QCOMPARE(box->buttons().size(), 1);
             // As in the dialog: a text, no icon.
             QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
@@ -184,9 +211,12 @@ void DialogsTest::errorLeavingAHandlerIsShown()
     });
     QCOMPARE(answerer.answered(), 1);
     QCOMPARE(text, shown);
+    QCOMPARE(inView, shown);
+    QCOMPARE(direction, Qt::LeftToRight);
+    QVERIFY2(endX > startX, "the text ends at the right");
     QVERIFY(!after);
     QVERIFY(!running);
-    QCOMPARE(Application->Title(), QStringLiteral("Tst_dialogs"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("tst_dialogs"));
 }
 
 void DialogsTest::handlerIsNotEnteredTwice()
@@ -204,30 +234,40 @@ void DialogsTest::handlerIsNotEnteredTwice()
 
 void DialogsTest::longMessageFitsTheScreen_data()
 {
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("typed");
     QTest::newRow("one long word") << QString(100'000, u'9');
+    QTest::newRow("a megabyte") << QString(1 << 20, u'x');
     QTest::newRow("many words") << QStringLiteral("Wort ").repeated(20'000);
 }
 
-// The box stays within the screen; its label holds the whole message, which scrolls.
+// The box stays within the screen and its text inside the box; the whole message is
+// there, and scrolled to its end the view shows the end of the sentence.
 void DialogsTest::longMessageFitsTheScreen()
 {
-    QFETCH(QString, message);
+    QFETCH(QString, typed);
+    const QString message = QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(typed);
     QRect box;
     QRect area;
+    QRect view;
     QString shown;
     bool scrolls = false;
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    bool endInView = false;
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         box = dialog->frameGeometry();
         area = dialog->screen()->availableGeometry();
-        auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        auto* scroll = dialog->findChild<QScrollArea*>();
-        shown = label != nullptr ? label->text() : QString();
-        scrolls = scroll != nullptr && scroll->widget() == label;
+        QTextEdit* text = dialog->textView();
+        view = QRect(text->mapTo(dialog, QPoint(0, 0)), text->size());
+        shown = text->document()->toRawText();
+        QScrollBar* bar = text->verticalScrollBar();
+        scrolls = bar->maximum() > 0;
+        bar->setValue(bar->maximum());
+        QTextCursor end(text->document());
+        end.movePosition(QTextCursor::End);
+        endInView = text->viewport()->rect().contains(text->cursorRect(end));
         return QStringLiteral("OK");
     });
     bool running = false;
-    RunHandler(running, [&] { throw EConvertError(message); });
+    RunHandler(running, [&] { StrToInt(typed); });
     QCOMPARE(answerer.answered(), 1);
     QVERIFY2(area.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4 on a screen of %5x%6")
                                                 .arg(box.x())
@@ -236,8 +276,81 @@ void DialogsTest::longMessageFitsTheScreen()
                                                 .arg(box.height())
                                                 .arg(area.width())
                                                 .arg(area.height())));
-    QCOMPARE(shown, message + u'.');
+    QVERIFY2(QRect(QPoint(0, 0), box.size()).contains(view),
+             qPrintable(QStringLiteral("text %1,%2 %3x%4 in a box of %5x%6")
+                            .arg(view.x())
+                            .arg(view.y())
+                            .arg(view.width())
+                            .arg(view.height())
+                            .arg(box.width())
+                            .arg(box.height())));
+    QVERIFY(shown == message);
     QVERIFY(scrolls);
+    QVERIFY2(endInView, "the end of the message in view, scrolled to the end");
+}
+
+void DialogsTest::titleOfExecutable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lower case") << "/usr/bin/achtdamen"
+                                << "achtdamen";
+    QTest::newRow("mixed case") << "/opt/AchtDamen"
+                                << "Achtdamen";
+    QTest::newRow("extension") << "/opt/ÄCHT.DAMEN.bin"
+                               << "Ächt.damen";
+    QTest::newRow("first letter of two units")
+        << QStringLiteral("/x/\U0001D400BC") << "\U0001D400bc";
+}
+
+void DialogsTest::titleOfExecutable()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(titleOf(path), title);
+}
+
+void DialogsTest::dialogBelongsToTheWindow_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::newRow("message dialog") << false;
+    QTest::newRow("error display") << true;
+}
+
+// A box is a dialog of the active window, centred on the screen all the same, and the
+// window is active again once the box has closed.
+void DialogsTest::dialogBelongsToTheWindow()
+{
+    QFETCH(bool, error);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Hauptfenster"));
+    window.setGeometry(20, 30, 200, 150);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* parent = nullptr;
+    bool isDialog = false;
+    QPoint centre;
+    QPoint screenCentre;
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
+        parent = box->parentWidget();
+        isDialog = box->isWindow() && box->windowType() == Qt::Dialog;
+        centre = box->geometry().center();
+        screenCentre = box->screen()->availableGeometry().center();
+        return QStringLiteral("OK");
+    });
+    if (error) {
+        bool running = false;
+        RunHandler(running, [] { StrToInt(QStringLiteral("x")); });
+    } else {
+        MessageDlg(QStringLiteral("?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0);
+    }
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(parent, &window);
+    QVERIFY(isDialog);
+    QVERIFY((centre - screenCentre).manhattanLength() <= 4);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::activeWindow(), &window);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -6,6 +6,7 @@
 #include "dialoganswerer.h"
 #include "formtest.h"
 #include "memo.h"
+#include "messagebox.h"
 #include "programend.h"
 #include "radiogroup.h"
 #include "recordingform.h"
@@ -13,11 +14,11 @@
 #include "trackbar.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <array>
 #include <optional>
 
@@ -163,7 +164,7 @@ void SearchTest::displayedSearch()
 
     int dialogs = 0;
     int linesBefore = 0;
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialogs++ == 0) {
             [&] {
                 QCOMPARE(dialog->text(), weitersuchen);
@@ -235,16 +236,13 @@ void SearchTest::counterConversion()
     };
     QString counterAtDialog;
     QStringList errors;
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialog->text() == weitersuchen) {
             counterAtDialog = counter();
             setCounter(QStringLiteral("stop"));
         } else {
-            // What the box shows: its label's text, as plain text.
-            auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            errors << (label != nullptr && label->textFormat() == Qt::PlainText
-                           ? label->text()
-                           : QStringLiteral("not shown as plain text: ") + dialog->text());
+            // What the box shows, character for character.
+            errors << dialog->textView()->document()->toRawText();
         }
         return QStringLiteral("OK");
     });
@@ -269,7 +267,7 @@ void SearchTest::counterConversion()
 void SearchTest::startClearsMarksLeftByAnError()
 {
     QString marksAtDialog;
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialog->text() == weitersuchen) {
             marksAtDialog = marks();
             setCounter(QStringLiteral("stop"));
@@ -319,7 +317,7 @@ void SearchTest::untickingDuringASearch()
             QCOMPARE(marksWritten, 0);
         }
     };
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialog->text() == weitersuchen) {
             setCounter(QStringLiteral("stop"));
         }
@@ -389,7 +387,7 @@ void SearchTest::messagesAreHandledOnlyWithTheDisplay()
             deliveredBeforeTheSolution = delivered;
         }
     };
-    DialogAnswerer answerer({}, [&](QMessageBox*) {
+    DialogAnswerer answerer({}, [&](MessageBox*) {
         setCounter(QStringLiteral("stop"));
         return QStringLiteral("OK");
     });
@@ -409,7 +407,7 @@ void SearchTest::pauseIsReadAfterTheMessages()
                 bar, [bar, pause] { bar->setValue(pause); }, Qt::QueuedConnection);
         }
     };
-    DialogAnswerer answerer({}, [&](QMessageBox*) {
+    DialogAnswerer answerer({}, [&](MessageBox*) {
         setCounter(QStringLiteral("stop"));
         return QStringLiteral("OK");
     });

@@ -11,6 +11,7 @@
 #include "dialoganswerer.h"
 #include "findcontrol.h"
 #include "memo.h"
+#include "messagebox.h"
 #include "radiogroup.h"
 #include "recordingform.h"
 #include "stringgrid.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -144,11 +144,15 @@ void UserChaosTest::randomUser()
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               QPoint(int(random() % 280), int(random() % 280)));
             break;
-        case 8:
-            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                   : &form,
-                            chance(90) ? Qt::Key_Tab : Qt::Key_Space);
+        case 8: {
+            // The window has the keyboard back after each dialog. Space in the counter
+            // would type a non-number, which is action 6's.
+            QWidget* target =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+            const bool space = !chance(90) && target != counter;
+            QTest::keyClick(target, space ? Qt::Key_Space : Qt::Key_Tab);
             break;
+        }
         }
     };
     form.beforePlacement = [&](int) {
@@ -156,7 +160,7 @@ void UserChaosTest::randomUser()
             QMetaObject::invokeMethod(&form, act, Qt::QueuedConnection);
         }
     };
-    DialogAnswerer answerer({}, [&](QMessageBox* dialog) {
+    DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialog->text() == weitersuchen) {
             shown << marks(grid);
         } else {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The X server goes away during a displayed search: the program ends with exit code 1
+# and one German line that names the display.
+# shellcheck source=xsession.sh
+source "$(dirname "$0")/xsession.sh"
+start_x
+start_app
+main=$(wait_for_window 'Acht-Damen-Problem')
+click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
+key_in "$main" Tab End                           # the track bar to 1000 ms
+xdotool key shift+Tab Return
+wait_until "a queen on the board" queen_on_board "$main" # the search is in a pause
+
+kill "$x_pid"
+wait "$x_pid" 2>/dev/null || true
+x_pid=""
+expect_exit 10 1 "the X server gone"
+expected="achtdamen: Die Verbindung zur Anzeige „$DISPLAY“ ist abgebrochen; das Programm wird beendet."
+[ "$(cat "$work/app.log")" = "$expected" ] || fail "standard error was: $(cat "$work/app.log")"
+echo "exit code 1; standard error: $expected"
