@@ -2,6 +2,7 @@
 #include "dialogs.h"
 
 #include "messagebox.h"
+#include "windowdescription.h"
 
 #include <QPushButton>
 
@@ -47,6 +48,8 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons
         cancel = box.addTextButton(QStringLiteral("Abbrechen"));
         box.setEscapeButton(cancel);
     }
+    // What the window shows is said with the box: a screen reader cannot leave it to look.
+    box.setAccessibleDescription(describeWindows());
     box.exec();
     return box.clickedButton() == ok && ok != nullptr ? mrOk : mrCancel;
 }

@@ -193,3 +193,16 @@ QString TStringGrid::accessibleCellText(int col, int row) const
     }
     return cell(0, row) + cell(col, 0) + QStringLiteral(": ") + spoken;
 }
+
+QStringList TStringGrid::markedCells() const
+{
+    QStringList names;
+    for (int row = fixedRows_; row < rowCount(); ++row) {
+        for (int col = fixedCols_; col < columnCount(); ++col) {
+            if (!cell(col, row).isEmpty()) {
+                names << cell(0, row) + cell(col, 0);
+            }
+        }
+    }
+    return names;
+}

@@ -7,7 +7,8 @@
 // For assistive technology a cell is named by the labels of its row and its column and
 // then what it holds, as spokenTexts says it ("text=spoken", "=spoken" for an empty
 // cell): "a1: Dame". A label cell is named by rowLabelName or columnLabelName and its
-// text: "Spalte 1".
+// text: "Spalte 1". markedCells lists the board cells that hold a text, row by row, each
+// named by its row's and its column's label: "a1".
 #pragma once
 
 #include "fontheight.h"
@@ -27,6 +28,7 @@ class TStringGrid : public QTableWidget
     Q_PROPERTY(QStringList spokenTexts READ spokenTexts WRITE setSpokenTexts)
     Q_PROPERTY(QString rowLabelName READ rowLabelName WRITE setRowLabelName)
     Q_PROPERTY(QString columnLabelName READ columnLabelName WRITE setColumnLabelName)
+    Q_PROPERTY(QStringList markedCells READ markedCells)
 
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
@@ -58,6 +60,7 @@ public:
 
     // The cell's name for assistive technology.
     QString accessibleCellText(int col, int row) const;
+    QStringList markedCells() const;
 
 private:
     void layoutCells();

@@ -85,49 +85,62 @@ void DesktopTest::accessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("description");
 
     QTest::newRow("window") << "Form1"
                             << "Acht-Damen-Problem"
+                            << ""
                             << "";
     QTest::newRow("Positionsliste") << "Positionsliste"
-                                    << "Getestete Positionen"
-                                    << "PositionenLabel";
+                                    << "getestete Positionen:"
+                                    << "PositionenLabel"
+                                    << "Jede gesetzte Dame, zum Beispiel a1; die neueste unten";
     QTest::newRow("StartButton") << "StartButton"
                                  << "Start"
+                                 << ""
                                  << "";
     QTest::newRow("Spielfeld") << "Spielfeld"
                                << "Spielfeld"
-                               << "";
+                               << ""
+                               << "Zeilen a bis h, Spalten 1 bis 8";
     QTest::newRow("LoesungsnummerEdit") << "LoesungsnummerEdit"
-                                        << "Lösungsnummer"
-                                        << "LoesungsLabel";
+                                        << "Lösung Nr.:"
+                                        << "LoesungsLabel"
+                                        << "Die nächste Lösung zählt von hier weiter";
     QTest::newRow("TempoBar") << "TempoBar"
-                              << "Pausenzeit"
-                              << "PauseLabel";
+                              << "Pausenzeit:"
+                              << "PauseLabel"
+                              << "Millisekunden nach jeder gesetzten Dame";
     QTest::newRow("SuchCheckbox") << "SuchCheckbox"
                                   << "Zeige Suchstrategie"
+                                  << ""
                                   << "";
     QTest::newRow("RadioGroup1") << "RadioGroup1"
                                  << "Suchstrategie"
+                                 << ""
                                  << "";
     QTest::newRow("PositionenLabel") << "PositionenLabel"
-                                     << "getestete Positionen"
+                                     << "getestete Positionen:"
+                                     << ""
                                      << "";
     QTest::newRow("LoesungsLabel") << "LoesungsLabel"
-                                   << "Lösung Nr."
+                                   << "Lösung Nr.:"
+                                   << ""
                                    << "";
     QTest::newRow("PauseLabel") << "PauseLabel"
-                                << "Pausenzeit"
+                                << "Pausenzeit:"
+                                << ""
                                 << "";
 }
 
-// Each control has a German name and description; a labelled one is tied to its label
-// while both are shown.
+// Each control is named as the screen shows it, a labelled one by its label, to which
+// it is tied while both are shown; a description only where it adds to the name.
 void DesktopTest::accessibleNames()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, label);
+    QFETCH(QString, description);
     find<QCheckBox>("SuchCheckbox")->click();
     find("LoesungsnummerEdit")->show();
     find("LoesungsLabel")->show();
@@ -136,7 +149,7 @@ void DesktopTest::accessibleNames()
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    QCOMPARE(accessible->text(QAccessible::Description), description);
     if (!label.isEmpty()) {
         const auto labels = accessible->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);

@@ -37,7 +37,7 @@ for r in range(1, 9):
 if names != expected:
     sys.exit(f"FAIL: the board reads {names}")
 
-counter = find(app, "text", "Lösungsnummer").queryText()
+counter = find(app, "text", "Lösung Nr.:").queryText()
 if counter.getText(0, -1) != "1":
     sys.exit(f"FAIL: the counter reads {counter.getText(0, -1)!r}")
 

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "checkbox.h"
+
+#include <QApplication>
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, &TCheckBox::focusMoved);
+}
+
+// Called for the user's clicks and keys only; the handlers run inside.
+void TCheckBox::nextCheckState()
+{
+    userToggling_ = hasFocus();
+    QCheckBox::nextCheckState();
+    userToggling_ = false;
+}
+
+void TCheckBox::focusMoved(QWidget* from, QWidget* to)
+{
+    if (describing_ != nullptr && from == describing_) {
+        describing_->setAccessibleDescription(keptDescription_);
+        describing_ = nullptr;
+    }
+    if (!userToggling_ || from != this || to == nullptr || spokenStates_.size() != 2) {
+        return;
+    }
+    describing_ = to;
+    keptDescription_ = to->accessibleDescription();
+    to->setAccessibleDescription(text() + QStringLiteral(": ") +
+                                 spokenStates_[isChecked() ? 1 : 0]);
+}
