@@ -145,6 +145,7 @@ void MainWindowTest::boardLabelsAndSettings()
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 1000);
     QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(bar->tickInterval(), 100);
 
     auto* box = find<QCheckBox>("SuchCheckbox");
