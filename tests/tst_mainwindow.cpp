@@ -130,6 +130,11 @@ void MainWindowTest::boardLabelsAndSettings()
             QCOMPARE(grid->cell(n, m), QString());
         }
     }
+    // Outside the grid a cell reads as empty and takes no text.
+    for (const QPoint outside : {QPoint(9, 1), QPoint(1, 9), QPoint(-1, 1), QPoint(1, -1)}) {
+        grid->setCell(outside.x(), outside.y(), QStringLiteral("O"));
+        QCOMPARE(grid->cell(outside.x(), outside.y()), QString());
+    }
     QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
     QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
