@@ -92,8 +92,9 @@ QString TStringGrid::cell(int col, int row) const
 
 void TStringGrid::setCell(int col, int row, const QString& text)
 {
+    // A cell outside the grid takes no text, as it reads as empty.
     QTableWidgetItem* cellItem = item(row, col);
-    if (cellItem->text() == text) {
+    if (cellItem == nullptr || cellItem->text() == text) {
         return;
     }
     cellItem->setText(text);

@@ -130,6 +130,11 @@ void MainWindowTest::boardLabelsAndSettings()
             QCOMPARE(grid->cell(n, m), QString());
         }
     }
+    // Outside the grid a cell reads as empty and takes no text.
+    for (const QPoint outside : {QPoint(9, 1), QPoint(1, 9), QPoint(-1, 1), QPoint(1, -1)}) {
+        grid->setCell(outside.x(), outside.y(), QStringLiteral("O"));
+        QCOMPARE(grid->cell(outside.x(), outside.y()), QString());
+    }
     QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
     QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -145,6 +150,7 @@ void MainWindowTest::boardLabelsAndSettings()
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 1000);
     QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(bar->tickInterval(), 100);
 
     auto* box = find<QCheckBox>("SuchCheckbox");

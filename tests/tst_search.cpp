@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <array>
@@ -41,6 +43,7 @@ private slots:
     void displayedSearch();
     void counterConversion_data();
     void counterConversion();
+    void startClearsMarksLeftByAnError_data();
     void startClearsMarksLeftByAnError();
     void untickingDuringASearch();
     void startDuringASearchIsIgnored();
@@ -152,6 +155,26 @@ void SearchTest::bothStrategiesAndARepeatReportTheSameCourse()
     QVERIFY(courses[2] == courses[0]);
 }
 
+namespace {
+
+// Whether the list shows its last line: scrolled to its end, the line inside its viewport.
+bool newestLineShows(const TMemo* list)
+{
+    const QScrollBar* bar = list->verticalScrollBar();
+    QTextCursor end(list->document());
+    end.movePosition(QTextCursor::End);
+    const QRect line = list->cursorRect(end);
+    if (bar->maximum() == 0 || bar->value() != bar->maximum() ||
+        !list->viewport()->rect().contains(line)) {
+        qWarning("list scrolled to %d of %d; its last line at %d..%d of %d", bar->value(),
+                 bar->maximum(), line.top(), line.bottom(), list->viewport()->height());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void SearchTest::displayedSearch()
 {
     auto* box = find<QCheckBox>("SuchCheckbox");
@@ -182,6 +205,7 @@ void SearchTest::displayedSearch()
     QCOMPARE(listFirstLines(6), QStringList({"a1", "b3", "c5", "d2", "e4", "e8"}));
     QCOMPARE(listLines(), 2056);
     auto* list = find<TMemo>("Positionsliste");
+    QVERIFY(newestLineShows(list));
     list->setFocus();
     for (int i = 0; i < 3; ++i) {
         QTest::keySequence(list, QKeySequence::Undo);
@@ -196,6 +220,7 @@ void SearchTest::displayedSearch()
     start(1);
     QCOMPARE(answerer.answered(), 2 * 92);
     QCOMPARE(listLines(), 2 * 2056);
+    QVERIFY(newestLineShows(list));
     QCOMPARE(counter(), QStringLiteral("92"));
 }
 
@@ -264,22 +289,40 @@ void SearchTest::counterConversion()
 
 // Without the display, an error at the second solution leaves marks that the next
 // search's first solution would otherwise show beside its own.
+// The error comes at solution `stopAt`, whose marks it leaves; a Start that cleared only
+// part of the board would show one of them beside the first solution's.
+void SearchTest::startClearsMarksLeftByAnError_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("solution 2, another h") << 2 << secondSolution;
+    QTest::newRow("solution 12, column 1 and 8 elsewhere")
+        << 12 << QStringLiteral("a2 b8 c6 d1 e3 f5 g7 h4");
+}
+
 void SearchTest::startClearsMarksLeftByAnError()
 {
-    QString marksAtDialog;
+    QFETCH(int, stopAt);
+    QFETCH(QString, left);
+    QString marksAtFirstDialog;
     DialogAnswerer answerer({}, [&](MessageBox* dialog) {
         if (dialog->text() == weitersuchen) {
-            marksAtDialog = marks();
-            setCounter(QStringLiteral("stop"));
+            if (counter() == QStringLiteral("1")) {
+                marksAtFirstDialog = marks();
+            }
+            if (counter() == QString::number(stopAt - 1)) {
+                setCounter(QStringLiteral("stop"));
+            }
         }
         return QStringLiteral("OK");
     });
     start();
-    QCOMPARE(marks(), secondSolution);
+    QCOMPARE(marks(), left);
 
+    marksAtFirstDialog.clear();
     start();
-    QCOMPARE(marksAtDialog, firstSolution);
-    QCOMPARE(marks(), secondSolution);
+    QCOMPARE(marksAtFirstDialog, firstSolution);
+    QCOMPARE(marks(), left);
     QCOMPARE(find<TStringGrid>("Spielfeld")->cell(3, 0), QStringLiteral("3"));
     QCOMPARE(find<TStringGrid>("Spielfeld")->cell(0, 3), QStringLiteral("c"));
 }

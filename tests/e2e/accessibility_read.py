@@ -4,28 +4,22 @@ first solution's dialog is open: every square of the board, its labels, the coun
 and the dialog. Exits with 1 and says why when anything differs."""
 import sys
 
-import pyatspi
+from atspi import find_in, programs, walk
 
 SOLUTION = {"a1", "b5", "c8", "d6", "e3", "f7", "g2", "h4"}
 
 
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
 def find(root, role, name=None):
-    for node in walk(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
-            return node
-    sys.exit(f"FAIL: no {role} {name or ''} on the bus")
+    node = find_in(root, role, name)
+    if node is None:
+        sys.exit(f"FAIL: no {role} {name or ''} on the bus")
+    return node
 
 
-app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "achtdamen"), None)
-if app is None:
+apps = programs()
+if not apps:
     sys.exit("FAIL: the program is not on the accessibility bus")
+app = apps[0]
 
 table = find(app, "table", "Spielfeld").queryTable()
 names = [[table.getAccessibleAt(r, c).name for c in range(9)] for r in range(9)]

@@ -5,7 +5,7 @@ accessible name, as a screen reader does, and waits for them to appear:
   atspi.py centre ROLE NAME     the screen coordinates of the control's middle, "x y"
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
-and says what it did not find."""
+and says what it did not find. Imported, it offers the same lookups and runs nothing."""
 import os
 import sys
 import time
@@ -20,6 +20,7 @@ SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 
 
 def walk(node):
+    """The node and everything below it, depth first."""
     yield node
     for child in node:
         if child is not None:
@@ -30,13 +31,26 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def programs():
+    """The program's applications on the bus: one, or more while an ended one lingers."""
+    return [app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == APP]
+
+
+def find_in(root, role, name=None, only_showing=False):
+    """The first node below root with this role and name (any name for None), or None."""
+    for node in walk(root):
+        if (node.getRoleName() == role and (name is None or node.name == name)
+                and (not only_showing or showing(node))):
+            return node
+    return None
+
+
 def find(role, name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != APP:
-            continue
-        for node in walk(app):
-            if node.getRoleName() == role and node.name == name and showing(node):
-                return node
+    """The program's first showing control with this role and name, or None."""
+    for app in programs():
+        node = find_in(app, role, name, only_showing=True)
+        if node is not None:
+            return node
     return None
 
 
@@ -74,4 +88,5 @@ def main(argv):
         sys.exit(__doc__)
 
 
-main(sys.argv)
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Debian package of the last commit: two builds from two clean clones at different
-# paths, one after the other, give the same bytes; lintian finds nothing in it; every
-# file stands where the desktop looks for it, the dependencies are declared; and the
-# unpacked program starts and ends cleanly.
+# paths, one after the other, give the same bytes; lintian finds nothing in it, also at its
+# pedantic and info levels; the program carries Debian's hardening; every file stands
+# where the desktop looks for it, the dependencies are declared; and the unpacked program
+# starts and ends cleanly.
 # shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 for clone in first second-at-another-path; do
@@ -18,9 +19,9 @@ fi
 deb=$(ls "$work"/first/build-package/achtdamen_*.deb)
 echo "$(basename "$deb"): the same SHA-256 from both clones, ${sums[0]}"
 
-findings=$(lintian "$deb" 2>/dev/null) || fail "lintian failed: $findings"
+findings=$(lintian --pedantic -I "$deb" 2>/dev/null) || fail "lintian failed: $findings"
 [ -z "$findings" ] || fail "lintian: $findings"
-echo "lintian: nothing found"
+echo "lintian --pedantic -I: nothing found"
 
 dpkg-deb -x "$deb" "$work/root"
 id=de.achtdamen.Achtdamen
@@ -29,11 +30,16 @@ for file in usr/bin/achtdamen \
     usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/metainfo/$id.metainfo.xml \
     usr/share/man/man1/achtdamen.1.gz \
+    usr/share/man/de/man1/achtdamen.1.gz \
     usr/share/doc/achtdamen/copyright \
     usr/share/doc/achtdamen/changelog.gz; do
     [ -f "$work/root/$file" ] || fail "missing in the package: /$file"
 done
 [ -x "$work/root/usr/bin/achtdamen" ] || fail "the program is not executable"
+# Control flow protection cannot show: Debian 12's C start files lack its mark.
+hardening-check --nocfprotection "$work/root/usr/bin/achtdamen" ||
+    fail "the program lacks Debian's hardening"
+! readelf -S "$work/root/usr/bin/achtdamen" | grep -q '\.comment' || fail "a .comment section"
 grep -q '^Exec=achtdamen$' "$work/root/usr/share/applications/$id.desktop" || fail "Exec"
 grep -q "^Icon=$id\$" "$work/root/usr/share/applications/$id.desktop" || fail "Icon"
 

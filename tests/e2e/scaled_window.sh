@@ -16,7 +16,7 @@ on_screen() {
     IFS=', x' read -r x y width height <<<"$outer"
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1600 ] && [ $((y + height)) -le 1200 ]
 }
-wait_until 10 "whole window on the screen" on_screen
+within 10 on_screen || fail "not all on the screen after 10 s: $(outer_geometry "$main")"
 outer=$(outer_geometry "$main")
 if [ -z "${E2E_WM:-}" ]; then
     [ "${outer#* }" = 980x1108 ] || fail "not twice 490x554: $outer"
