@@ -4,10 +4,13 @@
 // opens, and scroll bars that appear when the window is smaller than its controls.
 #pragma once
 
-#include <QBasicTimer>
 #include <QColor>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <memory>
+
+struct FrameLink;
 
 class TForm : public QWidget
 {
@@ -19,6 +22,7 @@ class TForm : public QWidget
 
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     // Position and size including the window frame, as designed.
     QRect outerGeometry() const { return outerGeometry_; }
@@ -42,18 +46,19 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
+    void place(const QMargins& frame);
     void fitIntoFrame();
 
     QRect outerGeometry_;
-    // The outer rectangle as placed on the screen at the first show.
-    QRect placed_;
     QString activeControlName_;
     bool shown_ = false;
     bool frameFitted_ = false;
-    QBasicTimer frameWatch_;
-    int frameWatchTicks_ = 0;
+    // The frame the window was placed for, in the screen's pixels.
+    QMargins frame_;
+    // The window manager's answers about the frame, on X11.
+    std::unique_ptr<FrameLink> frameLink_;
 };

@@ -3,6 +3,9 @@
 accessible name, as a screen reader does, and waits for them to appear:
 
   atspi.py centre ROLE NAME     the screen coordinates of the control's middle, "x y"
+  atspi.py size ROLE NAME       its size as the program reports it, "WIDTHxHEIGHT"
+  atspi.py press ROLE NAME      does its first action (a button's press)
+  atspi.py text ROLE NAME       prints the text it holds
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
 and says what it did not find. Imported, it offers the same lookups and runs nothing."""
@@ -81,9 +84,40 @@ def centre(role, name):
     print(wait_for(f"{role} '{name}'", found))
 
 
+def size(role, name):
+    def found():
+        node = find(role, name)
+        if node is None:
+            return None
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return f"{box.width}x{box.height}" if box.width > 0 and box.height > 0 else None
+
+    print(wait_for(f"{role} '{name}'", found))
+
+
+def press(role, name):
+    def pressed():
+        node = find(role, name)
+        if node is None:
+            return None
+        return node.queryAction().doAction(0) or None
+
+    wait_for(f"{role} '{name}' to press", pressed)
+
+
+def text(role, name):
+    def found():
+        node = find(role, name)
+        return None if node is None else node.queryText().getText(0, -1)
+
+    print(wait_for(f"{role} '{name}'", found))
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "centre":
         centre(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] in ("size", "press", "text"):
+        {"size": size, "press": press, "text": text}[argv[1]](argv[2], argv[3])
     else:
         sys.exit(__doc__)
 

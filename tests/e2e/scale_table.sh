@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# On screens and at scale factors where the designed window does not fit, its outer
+# rectangle, frame included, lies within the screen to the pixel: none past an edge, and
+# along an edge where it had to be made smaller, less than one scaled pixel of the
+# screen left over. Its client area is painted to its last column and row.
+set -euo pipefail
+here=$(dirname "$0")
+rows=("1024x768 1.5" "1024x768 3" "1920x1080 3" "1600x1200 2")
+
+row() {
+    local screen=$1 factor=$2 screen_width screen_height outer x y width height
+    IFS=x read -r screen_width screen_height <<<"$screen"
+    # shellcheck source=xsession.sh
+    source "$here/xsession.sh"
+    XVFB_SCREEN=${screen}x24 start_x
+    export QT_SCALE_FACTOR=$factor
+    start_app
+    main=$(wait_for_window 'Acht-Damen-Problem')
+    atspi centre "push button" Start >/dev/null
+    # The designed outer size in the screen's pixels.
+    local designed_width designed_height
+    designed_width=$(awk -v f="$factor" 'BEGIN { printf "%d", 490 * f + 0.5 }')
+    designed_height=$(awk -v f="$factor" 'BEGIN { printf "%d", 554 * f + 0.5 }')
+    # Within one scaled pixel of the edge where it had to be smaller, at its designed
+    # size (less the frame's rounding) where it fits.
+    fits_along() {
+        local start=$1 length=$2 designed=$3 edge=$4
+        [ "$start" -ge 0 ] && [ $((start + length)) -le "$edge" ] || return 1
+        if [ "$designed" -gt "$edge" ]; then
+            awk -v l="$length" -v e="$edge" -v f="$factor" 'BEGIN { exit !(e - l < f) }'
+        else
+            awk -v l="$length" -v d="$designed" -v f="$factor" 'BEGIN { exit !(l <= d && d - l < f) }'
+        fi
+    }
+    in_place() {
+        IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"
+        fits_along "$x" "$width" "$designed_width" "$screen_width" &&
+            fits_along "$y" "$height" "$designed_height" "$screen_height"
+    }
+    for _ in $(seq 250); do
+        in_place && break
+        sleep 0.02
+    done
+    outer=$(outer_geometry "$main")
+    in_place || fail "$screen at $factor: outer rectangle $outer, not within the screen to the pixel"
+    # No black column or row at the client area's far edges: all of it is painted.
+    import -window "$main" "$work/client.png"
+    local edges
+    edges=$(convert "$work/client.png" \( +clone -gravity east -crop 1x0+0+0 \) \
+        \( -clone 0 -gravity south -crop 0x1+0+0 \) -delete 0 -colorspace Gray \
+        -format '%[fx:maxima] ' info:)
+    case $edges in
+    *"0 "*) fail "a black edge in the client area ($edges) at $screen, $factor" ;;
+    esac
+    "$WMCLOSE" "$main"
+    expect_exit 10 0 "closed at $screen, $factor"
+    echo "$screen at $factor${E2E_WM:+ under $E2E_WM}: outer rectangle $outer, closed, exit code 0"
+}
+
+failed=0
+for r in "${rows[@]}"; do
+    # Each in a session of its own, which ends with the subshell; every row runs.
+    # shellcheck disable=SC2086 # the row's two words are the arguments
+    (row $r) &
+    wait $! || failed=1
+done
+exit $failed

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# As a native Wayland client of GNOME's mutter, driven through the accessibility tree's
+# actions (xdotool does not reach a Wayland client): the window inside Qt's own frame
+# is the designed outer size less that frame, a search runs to its second dialog, and
+# Abbrechen there ends the program with exit code 0.
+export E2E_WM=mutter
+# shellcheck source=xsession.sh
+source "$(dirname "$0")/xsession.sh"
+start_x
+export QT_QPA_PLATFORM=wayland
+start_app
+size=$(atspi size filler Acht-Damen-Problem)
+# Qt draws the frame itself: 3 pixels at the sides and the bottom, a title bar of 30.
+[ "$size" = 484x521 ] || fail "window $size, not 490x554 less Qt's frame"
+atspi press "push button" Start
+atspi press "push button" OK
+wait_until "the second solution" test "$(atspi text text Lösungsnummer)" = 2
+atspi press "push button" Abbrechen
+expect_exit 5 0 "Abbrechen at the second solution"
+! grep -q qt.qpa.xcb "$work/app.log" || fail "the program tried X11"
+echo "native Wayland client under mutter: window $size in Qt's frame of 490x554," \
+    "Start, OK, Abbrechen at the second solution, exit code 0"
