@@ -8,7 +8,7 @@ source "$(dirname "$0")/xsession.sh"
 start_x
 "$SCREENGRABS" "${GRAB_SECONDS:-2}" >"$work/grabs" &
 grabs_pid=$!
-wait_until "the first screen grab" test -s "$work/grabs"
+wait_until 10 "the first screen grab" test -s "$work/grabs"
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 atspi centre "push button" Start >/dev/null

@@ -10,7 +10,7 @@ main=$(wait_for_window 'Acht-Damen-Problem')
 click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
 key_in "$main" Tab End                           # the track bar to 1000 ms
 xdotool key shift+Tab Return
-wait_until "a queen on the board" queen_on_board "$main" # the search is in a pause
+wait_until 10 "a queen on the board" queen_on_board "$main" # the search is in a pause
 
 kill "$x_pid"
 wait "$x_pid" 2>/dev/null || true

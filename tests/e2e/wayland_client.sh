@@ -15,7 +15,8 @@ size=$(atspi size filler Acht-Damen-Problem)
 [ "$size" = 484x521 ] || fail "window $size, not 490x554 less Qt's frame"
 atspi press "push button" Start
 atspi press "push button" OK
-wait_until "the second solution" test "$(atspi text text Lösungsnummer)" = 2
+counter_reads() { [ "$(atspi text text Lösungsnummer)" = "$1" ]; }
+wait_until 10 "the second solution" counter_reads 2
 atspi press "push button" Abbrechen
 expect_exit 5 0 "Abbrechen at the second solution"
 ! grep -q qt.qpa.xcb "$work/app.log" || fail "the program tried X11"
