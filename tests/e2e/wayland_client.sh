@@ -15,7 +15,7 @@ size=$(atspi size filler Acht-Damen-Problem)
 [ "$size" = 484x521 ] || fail "window $size, not 490x554 less Qt's frame"
 atspi press "push button" Start
 atspi press "push button" OK
-counter_reads() { [ "$(atspi text text Lösungsnummer)" = "$1" ]; }
+counter_reads() { [ "$(atspi text text "Lösung Nr.:")" = "$1" ]; }
 wait_until 10 "the second solution" counter_reads 2
 atspi press "push button" Abbrechen
 expect_exit 5 0 "Abbrechen at the second solution"
