@@ -3,7 +3,7 @@
 # The session's helpers tested: wait_until gives up at its deadline however slow each try
 # is; expect_exit fails a program that ends with another exit code or does not end; the
 # accessibility lookup finds a control by role and name, and fails for a name or role
-# that is not there.
+# that is not there; importing it runs nothing.
 # shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
@@ -53,6 +53,10 @@ program "exit 0"
 expect fail "expect_exit 1 for exit code 0" run_program 5 1 "exit 0"
 program "exec sleep 30"
 expect fail "expect_exit within 1 s for a program that goes on" run_program 1 0 "no end"
+
+said=$(cd "$e2e_dir" && /usr/bin/python3 -c 'import atspi' 2>&1) || fail "importing atspi.py: $said"
+[ -z "$said" ] || fail "importing atspi.py said: $said"
+echo "ok: importing atspi.py runs nothing"
 
 start_x
 start_app
