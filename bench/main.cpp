@@ -6,9 +6,11 @@
 //   achtdamen_bench startup    start-up only
 //   achtdamen_bench search     the search figures only
 //   achtdamen_bench list       the list's memory only
+//   achtdamen_bench paste      long pastes into the list and the error box for a huge text
 //   achtdamen_bench growth N   N displayed runs in one process only: under
 //                              valgrind --tool=callgrind, a count that no load disturbs
 #include "listmemory.h"
+#include "paste.h"
 #include "search.h"
 #include "startup.h"
 #include "table.h"
@@ -46,6 +48,16 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "growth") == 0 && argc == 3) {
         benchGrowth(std::atoi(argv[2]));
         return 0;
+    }
+    const bool pasteOnly = std::strcmp(mode, "paste") == 0;
+    if (pasteOnly || argc == 1) {
+        printHeader("Long texts: pastes into the list (baseline: stock list, same size and font),"
+                    " the error box (baseline: a short text)");
+        benchPaste(3);
+        benchErrorBox(3);
+        if (pasteOnly) {
+            return 0;
+        }
     }
     printHeader("Watching the search at pause 0 (baseline: the naive step with stock widgets)");
     benchWatching(5);

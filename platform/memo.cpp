@@ -3,6 +3,7 @@
 
 #include "textwrap.h"
 
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -95,6 +96,19 @@ void TMemo::appendLine(const QString& line)
         setTextCursor(user);
     }
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+// Pasted and dropped text goes in as it is, like typed text. Qt would first build a
+// document of its own from it, which doubles the time for a long text of many lines.
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (source == nullptr || !source->hasText()) {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 int TMemo::lineCount() const

@@ -24,4 +24,7 @@ public:
 
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Enter answers each of the 92 dialogs; then the program waits with an empty board and
-# ends with exit code 0 when its window is closed.
+# Enter answers each of the 92 dialogs; then the program waits with an empty board, the
+# main window has the keyboard again, and Enter on Start starts a new search.
 # shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
@@ -25,6 +25,10 @@ screenshot "$main" after-search.png
 darkest=$(darkest_on_board "$shots/after-search.png")
 awk -v d="$darkest" 'BEGIN { exit !(d > 0.3) }' || fail "marks left on the board (darkest $darkest)"
 
-"$WMCLOSE" "$main"
-expect_exit 10 0 "closed after the search"
-echo "92 dialogs answered with Enter; board empty; exit code 0"
+# The keyboard is back in the main window, on the check box that Start moved the focus
+# to: back over the counter to Start, and Enter starts a new search.
+key_in "$main" shift+Tab shift+Tab Return
+dialog=$(wait_for_window '^Informationen$')
+key_in "$dialog" Escape
+expect_exit 10 0 "cancelled in the second search"
+echo "92 dialogs answered with Enter; board empty; Enter started a new search; exit code 0"

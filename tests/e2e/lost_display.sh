@@ -16,6 +16,6 @@ kill "$x_pid"
 wait "$x_pid" 2>/dev/null || true
 x_pid=""
 expect_exit 10 1 "the X server gone"
-expected="achtdamen: Die Verbindung zur Anzeige „$DISPLAY“ ist abgebrochen; das Programm wird beendet."
+expected='achtdamen: Die Verbindung zur Anzeige „'$DISPLAY'“ ist abgebrochen; das Programm wird beendet.'
 [ "$(cat "$work/app.log")" = "$expected" ] || fail "standard error was: $(cat "$work/app.log")"
 echo "exit code 1; standard error: $expected"
