@@ -75,7 +75,8 @@ hear() {
         fi
     done
     echo "--- Orca's last words:" >&2
-    printf '%s\n' "${heard[@]: -20}" >&2
+    local first=$((${#heard[@]} > 20 ? ${#heard[@]} - 20 : 0))
+    printf '%s\n' "${heard[@]:first}" >&2
     local log
     for log in "$work"/speech-dispatcher/log/*.log; do
         [ -s "$log" ] && { echo "--- $log:"; tail -n 20 "$log"; } >&2
