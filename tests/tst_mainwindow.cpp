@@ -10,9 +10,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>

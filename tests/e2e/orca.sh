@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # work, app_pid: from xsession.sh, sourced first
 # Sourced after xsession.sh by the tests that listen to the screen reader Orca: starts
 # Orca in the test's session, speaking German into the null audio driver, and waits for
 # what it says, which its debug log writes as "SPEECH OUTPUT: '...'" lines. Orca must
