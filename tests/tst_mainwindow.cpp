@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The main window as its stored layout builds it.
 #include "Unit1.h"
+#include "dialoganswerer.h"
 #include "formtest.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
 #include "trackbar.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -25,6 +30,9 @@ private slots:
     void boardLabelsAndSettings();
     void boardLook();
     void scrollBarsWhenSmallerThanTheControls();
+    void solutionDialogSaysTheSolution();
+    void tickedBoxStateSaidWithStart_data();
+    void tickedBoxStateSaidWithStart();
 };
 
 void MainWindowTest::window()
@@ -220,3 +228,71 @@ void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
 
 QTEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"
+
+// A screen reader cannot leave the modal dialog to read the board, so the dialog's
+// description says which solution it is and where the queens stand, with the number
+// the counter shows, also after the user typed into it.
+void MainWindowTest::solutionDialogSaysTheSolution()
+{
+    auto* counter = find<QLineEdit>("LoesungsnummerEdit");
+    QStringList said;
+    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+        said << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        if (said.size() == 1) {
+            counter->setText(QStringLiteral("$A"));
+        }
+        return QStringLiteral("OK");
+    });
+    find<QPushButton>("StartButton")->click();
+
+    QCOMPARE(said.size(), 92);
+    QCOMPARE(said[0], QStringLiteral("Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4"));
+    QCOMPARE(said[1], QStringLiteral("Lösung 11: a1, b6, c8, d3, e7, f4, g2, h5"));
+    QCOMPARE(said[91], QStringLiteral("Lösung 101: a8, b4, c1, d3, e6, f2, g7, h5"));
+    const QRegularExpression solution(QStringLiteral("^Lösung \\d+: a\\d, b\\d, c\\d, d\\d, "
+                                                     "e\\d, f\\d, g\\d, h\\d$"));
+    for (const QString& text : said) {
+        QVERIFY2(solution.match(text).hasMatch(), qPrintable(text));
+    }
+}
+
+void MainWindowTest::tickedBoxStateSaidWithStart_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Space") << false;
+    QTest::newRow("click") << true;
+}
+
+// The box's handler moves the focus to Start, so Start carries the box's new state
+// until the focus leaves it; a tick by the program changes no description.
+void MainWindowTest::tickedBoxStateSaidWithStart()
+{
+    QFETCH(bool, byMouse);
+    auto* box = find<QCheckBox>("SuchCheckbox");
+    auto* start = find<QPushButton>("StartButton");
+    const auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+    const auto toggle = [&] {
+        box->setFocus();
+        if (byMouse) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+        } else {
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+    };
+
+    toggle();
+    QVERIFY(box->isChecked());
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(description(start), QStringLiteral("Zeige Suchstrategie: ausgewählt"));
+    toggle();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(description(start), QStringLiteral("Zeige Suchstrategie: nicht ausgewählt"));
+
+    QTest::keyClick(start, Qt::Key_Tab);
+    QCOMPARE(description(start), QString());
+    box->setChecked(true);
+    QCOMPARE(description(start), QString());
+}

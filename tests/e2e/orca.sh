@@ -1,0 +1,85 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2154 # work, app_pid: from xsession.sh, sourced first
+# Sourced after xsession.sh by the tests that listen to the screen reader Orca: starts
+# Orca in the test's session, speaking German into the null audio driver, and waits for
+# what it says, which its debug log writes as "SPEECH OUTPUT: '...'" lines. Orca must
+# run in a PID namespace of the test's own (orca_namespace), since "orca --replace" and
+# Orca's check for a running instance reach every Orca of the user on the machine.
+
+# Runs the calling script again in a PID namespace of its own, where every process it
+# starts ends with it. Call first, before sourcing xsession.sh.
+orca_namespace() {
+    if [ -z "${ORCA_NAMESPACE:-}" ]; then
+        local as_user=()
+        [ "$(id -u)" -eq 0 ] || as_user=(--user --map-root-user)
+        exec unshare "${as_user[@]}" --pid --fork --mount-proc env ORCA_NAMESPACE=1 "$0" "$@"
+    fi
+}
+
+orca_log=""
+speech_fd=""
+
+# Starts Orca with a home of its own, so that its settings and speech-dispatcher's stay
+# in the test's folder. Without a sound server speech-dispatcher could not open its
+# audio output, would never end an utterance, and Orca would wait for it and answer no
+# key: so the sound goes to libao's null driver.
+start_orca() {
+    export HOME=$work/home LANGUAGE=de GSETTINGS_BACKEND=memory
+    mkdir -p "$HOME/.config/speech-dispatcher"
+    cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'END'
+AudioOutputMethod "libao"
+
+DefaultModule espeak-ng
+DefaultLanguage "de"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+END
+    echo "default_driver=null" >"$HOME/.libao"
+    # Orca writes its debug log through a buffer and with every detail; its user
+    # customizations, which it runs at start, make it write each line at once, and only
+    # what it says and does.
+    mkdir -p "$HOME/.local/share/orca"
+    cat >"$HOME/.local/share/orca/orca-customizations.py" <<'END'
+import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+    orca.debug.debugLevel = orca.debug.LEVEL_INFO
+END
+    # Kept for a look after the test, also when it fails.
+    orca_log=$OUT_DIR/orca-debug${E2E_WM:+-$E2E_WM}.log
+    rm -f "$orca_log"
+    orca --debug-file="$orca_log" >"$work/orca.out" 2>&1 &
+    # Its words alone, apart from the much longer log, through a pipe that hear reads.
+    mkfifo "$work/speech"
+    tail -n +1 -F -s 0.02 "$orca_log" 2>/dev/null | grep -a --line-buffered " - SPEECH OUTPUT: '" \
+        >"$work/speech" &
+    exec {speech_fd}<"$work/speech"
+    hear "*" >/dev/null
+}
+
+heard=()
+
+# Waits up to 20 seconds for Orca to say what matches the pattern $1 (as in [[ == ]])
+# after what was heard last, and prints it.
+hear() {
+    local pattern=$1 line deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ] &&
+        IFS= read -r -t $((deadline - SECONDS)) line <&"$speech_fd"; do
+        if [[ $line =~ \ -\ SPEECH\ OUTPUT:\ \'(.*)\'\ ?\{.*\}$ ]]; then
+            line=${BASH_REMATCH[1]}
+        fi
+        heard+=("$line")
+        # shellcheck disable=SC2053 # a pattern
+        if [[ $line == $pattern ]]; then
+            echo "heard: $line"
+            return 0
+        fi
+    done
+    echo "--- Orca's last words:" >&2
+    local first=$((${#heard[@]} > 20 ? ${#heard[@]} - 20 : 0))
+    printf '%s\n' "${heard[@]:first}" >&2
+    local log
+    for log in "$work"/speech-dispatcher/log/*.log; do
+        [ -s "$log" ] && { echo "--- $log:"; tail -n 20 "$log"; } >&2
+    done
+    fail "Orca did not say '$pattern'"
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A blind user with the screen reader Orca, by keyboard only: the window and Start at
+# the start, the check box's new state after Space while the focus moves to Start, each
+# solution with its number and squares when its dialog opens, and Escape ending the
+# program with exit code 0.
+# shellcheck source=orca.sh
+source "$(dirname "$0")/orca.sh"
+orca_namespace "$@"
+# Orca follows the active window, which only a window manager makes active.
+export E2E_WM=openbox
+# shellcheck source=xsession.sh
+source "$(dirname "$0")/xsession.sh"
+start_x
+start_orca
+start_app
+hear "Acht-Damen-Problem."
+hear "Start Druckknopf."
+
+xdotool key Tab
+hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
+xdotool key space
+hear "Start Druckknopf."
+hear "Zeige Suchstrategie: ausgewählt."
+# Back past the track bar, now shown, and off again: the search below is not drawn.
+xdotool key Tab Tab
+hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+xdotool key space
+hear "Start Druckknopf."
+hear "Zeige Suchstrategie: nicht ausgewählt."
+
+xdotool key Return
+hear "Alarm Informationen."
+hear "Weitersuchen?"
+hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
+hear "OK Druckknopf."
+for n in $(seq 2 91); do
+    xdotool key Return
+    hear "Lösung $n: *" >/dev/null
+    hear "OK Druckknopf." >/dev/null
+done
+xdotool key Return
+hear "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5."
+hear "OK Druckknopf."
+xdotool key Escape
+expect_exit 10 0 "Escape in the last dialog"
+echo "Orca said the window, the check box's states, all 92 solutions; exit code 0"
