@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "formscroller.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
 
 constexpr int arrowStep = 20;
+// Room left around a control that the view scrolls to.
+constexpr int focusMargin = 8;
 
 } // namespace
 
@@ -28,6 +32,11 @@ FormScroller::FormScroller(QWidget* view)
     corner_->setAutoFillBackground(true);
     // Installed after the bars were added, so that they are not watched as controls.
     view_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && view_->isAncestorOf(now)) {
+            ensureVisible(now);
+        }
+    });
 }
 
 bool FormScroller::isOwn(const QObject* object) const
@@ -45,6 +54,19 @@ bool FormScroller::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (event->type() == QEvent::Resize) {
             update();
+        } else if (event->type() == QEvent::Wheel) {
+            // A wheel turned over a control that does not take it: the view scrolls, as
+            // a scroll area's viewport does.
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            const QPoint delta = wheel->angleDelta();
+            QScrollBar* bar = qAbs(delta.x()) > qAbs(delta.y()) || !vertical_->isVisible()
+                                  ? horizontal_
+                                  : vertical_;
+            if (bar->isVisible()) {
+                QCoreApplication::sendEvent(bar, event);
+                event->accept();
+                return true;
+            }
         }
     } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         update();
@@ -78,6 +100,7 @@ void FormScroller::update()
         port.rheight() -= barSize;
     }
 
+    port_ = port;
     horizontal_->setRange(0, qMax(0, extent.x() - port.width()));
     horizontal_->setPageStep(qMax(1, port.width()));
     horizontal_->setGeometry(0, port.height(), port.width(), barSize);
@@ -92,6 +115,36 @@ void FormScroller::update()
          {static_cast<QWidget*>(horizontal_), static_cast<QWidget*>(vertical_), corner_}) {
         own->raise();
     }
+    // A window made smaller keeps the focus in view.
+    if (QWidget* focus = view_->focusWidget(); focus != nullptr && !isOwn(focus)) {
+        ensureVisible(focus);
+    }
+}
+
+// Scrolls as little as brings the control, with a margin, into view, as a scroll area
+// does for the control that gets the focus.
+void FormScroller::ensureVisible(const QWidget* control)
+{
+    if (!horizontal_->isVisible() && !vertical_->isVisible()) {
+        return;
+    }
+    const QRect visible(offset_, port_);
+    QRect wanted(control->mapTo(view_, QPoint(0, 0)) + offset_, control->size());
+    if (visible.contains(wanted)) {
+        return;
+    }
+    wanted.adjust(-focusMargin, -focusMargin, focusMargin, focusMargin);
+    const auto follow = [](QScrollBar* bar, int start, int length, int shown, int from) {
+        if (length > shown) {
+            bar->setValue(start + length / 2 - shown / 2);
+        } else if (start + length > from + shown) {
+            bar->setValue(start + length - shown);
+        } else if (start < from) {
+            bar->setValue(start);
+        }
+    };
+    follow(horizontal_, wanted.x(), wanted.width(), port_.width(), offset_.x());
+    follow(vertical_, wanted.y(), wanted.height(), port_.height(), offset_.y());
 }
 
 void FormScroller::scrollTo(QPoint offset)

@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 class DesktopTest : public FormTest<>
@@ -34,6 +36,7 @@ private slots:
     void boardCellsTellWhatStandsOnThem();
     void everyCommandByKeyboard();
     void listLinesAreNotTheUsersEdits();
+    void smallWindowFollowsFocusAndWheel();
 };
 
 void DesktopTest::contextMenusAreGerman()
@@ -259,6 +262,86 @@ void DesktopTest::listLinesAreNotTheUsersEdits()
     list->appendLine(QStringLiteral("c5"));
     QCOMPARE(list->textCursor().selectedText(), QStringLiteral("a1\u2029b3"));
     QCOMPARE(list->lineCount(), 3);
+}
+
+namespace {
+
+// Turns the mouse wheel over a control by `steps` notches (negative: towards the user).
+// Each notch goes on to the parents while none takes it, as Qt passes on the wheel
+// events of the window system.
+void turnWheel(QWidget* control, int steps)
+{
+    auto* target = control;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control); area != nullptr) {
+        target = area->viewport();
+    }
+    const QPoint at = target->rect().center();
+    for (int i = 0; i < qAbs(steps); ++i) {
+        for (QWidget* w = target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            const QPointF position = target->mapTo(w, at);
+            QWheelEvent wheel(position, target->mapToGlobal(QPointF(at)), QPoint(),
+                              QPoint(0, steps > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.ignore();
+            QApplication::sendEvent(w, &wheel);
+            if (wheel.isAccepted()) {
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// In a window smaller than its controls the control with the focus is in view, at start
+// and after Tab, and the wheel scrolls the view except over a control that takes it.
+void DesktopTest::smallWindowFollowsFocusAndWheel()
+{
+    form()->resize(200, 300);
+    const auto bars = form()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(bars.size(), 2);
+    QScrollBar* vertical = bars[0]->orientation() == Qt::Vertical ? bars[0] : bars[1];
+    QScrollBar* horizontal = bars[0] == vertical ? bars[1] : bars[0];
+    QVERIFY(vertical->isVisible() && horizontal->isVisible());
+    const QRect port(0, 0, form()->width() - vertical->width(),
+                     form()->height() - horizontal->height());
+    const auto inView = [&](const QWidget* control) {
+        const QRect r(control->mapTo(form(), QPoint(0, 0)), control->size());
+        return port.contains(r);
+    };
+
+    QCOMPARE(QApplication::focusWidget(), find("StartButton"));
+    QVERIFY(inView(find("StartButton")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find("SuchCheckbox"));
+    QVERIFY(inView(find("SuchCheckbox")));
+
+    // Over the board, the view scrolls down and up again.
+    vertical->setValue(0);
+    auto* grid = find("Spielfeld");
+    QCOMPARE(grid->y(), 88);
+    turnWheel(grid, -5);
+    QVERIFY2(vertical->value() > 0, qPrintable(QString::number(vertical->value())));
+    QCOMPARE(grid->y(), 88 - vertical->value());
+    turnWheel(grid, 5);
+    QCOMPARE(vertical->value(), 0);
+
+    // The slider takes the wheel itself; over a label the view scrolls.
+    find<QCheckBox>("SuchCheckbox")->click(); // the slider and its label show
+    auto* slider = find<TTrackBar>("TempoBar");
+    slider->setFocus();
+    QVERIFY(inView(slider));
+    const int pause = slider->value();
+    const QPoint view(horizontal->value(), vertical->value());
+    turnWheel(slider, 1);
+    QVERIFY(slider->value() != pause);
+    QCOMPARE(QPoint(horizontal->value(), vertical->value()), view);
+    find("SuchCheckbox")->setFocus();
+    QVERIFY(inView(find("PauseLabel")));
+    const int before = vertical->value();
+    QVERIFY(before > 0);
+    turnWheel(find("PauseLabel"), 1);
+    QVERIFY(vertical->value() < before);
 }
 
 // Started as the program starts, so that Qt's German texts come from its own start-up.

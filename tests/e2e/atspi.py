@@ -6,6 +6,9 @@ accessible name, as a screen reader does, and waits for them to appear:
   atspi.py size ROLE NAME       its size as the program reports it, "WIDTHxHEIGHT"
   atspi.py press ROLE NAME      does its first action (a button's press)
   atspi.py text ROLE NAME       prints the text it holds
+  atspi.py extents ROLE NAME    its rectangle on the screen, "x y width height"
+  atspi.py focused              the focused control's rectangle, role and name,
+                                "x y width height role name"
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
 and says what it did not find. Imported, it offers the same lookups and runs nothing."""
@@ -113,11 +116,43 @@ def text(role, name):
     print(wait_for(f"{role} '{name}'", found))
 
 
+def screen_rectangle(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if box.width <= 0 or box.height <= 0:
+        return None
+    return " ".join(str(round(v * SCALE)) for v in (box.x, box.y, box.width, box.height))
+
+
+def extents(role, name):
+    def found():
+        node = find(role, name)
+        return None if node is None else screen_rectangle(node)
+
+    print(wait_for(f"{role} '{name}'", found))
+
+
+def focused():
+    def found():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != APP:
+                continue
+            for node in walk(app):
+                if node.getState().contains(pyatspi.STATE_FOCUSED) and showing(node):
+                    rectangle = screen_rectangle(node)
+                    if rectangle is not None:
+                        return f"{rectangle} {node.getRoleName()} {node.name}"
+        return None
+
+    print(wait_for("focused control", found))
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "centre":
         centre(argv[2], argv[3])
-    elif len(argv) == 4 and argv[1] in ("size", "press", "text"):
-        {"size": size, "press": press, "text": text}[argv[1]](argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] in ("size", "press", "text", "extents"):
+        {"size": size, "press": press, "text": text, "extents": extents}[argv[1]](argv[2], argv[3])
+    elif len(argv) == 2 and argv[1] == "focused":
+        focused()
     else:
         sys.exit(__doc__)
 

@@ -67,9 +67,9 @@ check_dialog "$box" "error box"
 if [ -n "${E2E_WM:-}" ]; then
     # Minimised, the box takes the main window with it, and both come back together.
     xdotool windowminimize "$box"
-    wait_until "main window minimised with the box" is_iconic "$main"
+    wait_until 10 "main window minimised with the box" is_iconic "$main"
     xdotool windowactivate "$box"
-    wait_until "main window back with the box" is_normal "$main"
+    wait_until 10 "main window back with the box" is_normal "$main"
     echo "error box minimised and restored with the main window"
 fi
 key_in "$box" Return

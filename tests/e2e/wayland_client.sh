@@ -9,6 +9,8 @@ export E2E_WM=mutter
 source "$(dirname "$0")/xsession.sh"
 start_x
 export QT_QPA_PLATFORM=wayland
+# The client's requests in its log: the app id by which the desktop finds the entry.
+export WAYLAND_DEBUG=client
 start_app
 size=$(atspi size filler Acht-Damen-Problem)
 # Qt draws the frame itself: 3 pixels at the sides and the bottom, a title bar of 30.
@@ -20,5 +22,7 @@ wait_until 10 "the second solution" counter_reads 2
 atspi press "push button" Abbrechen
 expect_exit 5 0 "Abbrechen at the second solution"
 ! grep -q qt.qpa.xcb "$work/app.log" || fail "the program tried X11"
-echo "native Wayland client under mutter: window $size in Qt's frame of 490x554," \
-    "Start, OK, Abbrechen at the second solution, exit code 0"
+app_id=$(grep -o 'set_app_id("[^"]*")' "$work/app.log" | head -n1)
+[ "$app_id" = 'set_app_id("de.achtdamen.Achtdamen")' ] || fail "app id: ${app_id:-none}"
+echo "native Wayland client under mutter: $app_id, window $size in Qt's frame of" \
+    "490x554, Start, OK, Abbrechen at the second solution, exit code 0"
