@@ -4,6 +4,7 @@
 #include "dialoganswerer.h"
 #include "formtest.h"
 #include "memo.h"
+#include "messagebox.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
 #include "trackbar.h"
@@ -11,7 +12,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -236,7 +236,7 @@ void MainWindowTest::solutionDialogSaysTheSolution()
 {
     auto* counter = find<QLineEdit>("LoesungsnummerEdit");
     QStringList said;
-    DialogAnswerer answerer({}, [&](QMessageBox* box) {
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
         said << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
         if (said.size() == 1) {
             counter->setText(QStringLiteral("$A"));

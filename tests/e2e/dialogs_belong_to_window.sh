@@ -15,7 +15,7 @@ check_dialog() {
     [[ $transient =~ (0x[0-9a-f]+)$ ]] || fail "$what: no WM_TRANSIENT_FOR"
     [ "$((BASH_REMATCH[1]))" -eq "$main" ] || fail "$what: transient for another window"
     if [ -n "${E2E_WM:-}" ]; then
-        wait_until "$what: allowed actions" xprop -id "$dialog" -notype _NET_WM_ALLOWED_ACTIONS
+        wait_until 10 "$what: allowed actions" xprop -id "$dialog" -notype _NET_WM_ALLOWED_ACTIONS
         actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
         echo "$what: $actions"
         [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "$what: cannot be closed"
