@@ -44,6 +44,11 @@ stop_session() {
     if [ -n "$x_pid" ]; then
         wait "$x_pid" 2>/dev/null || true
     fi
+    # A window manager in a process group of its own (mutter with its XWayland) writes
+    # into the session's folder until its last process has ended.
+    if [[ $wm_pid == -* ]]; then
+        within 10 not kill -0 -- "$wm_pid" || true
+    fi
     rm -rf "$work"
 }
 trap stop_session EXIT
