@@ -268,6 +268,55 @@ QRect clientRect(const QRect& outer, const QMargins& frame, const QRect& area, c
     return {QPoint(x, y), size};
 }
 
+// Qt's window, in whole scaled units, may fall short of the area's edge by less than one:
+// the X window is then moved to the edge, or widened to it where it was made smaller
+// than designed, and the pixels that Qt does not paint get the window's colour. A window
+// manager may keep the size to Qt's steps of one unit.
+void fillArea(xcb_window_t window, const QRect& client, const QMargins& frame, const QRect& area,
+              const Pixels& pixels, const QColor& colour)
+{
+    const QPoint o = pixels.origin;
+    int x = pixels.at(client.x(), o.x());
+    int y = pixels.at(client.y(), o.y());
+    int width = pixels.length(client.width());
+    int height = pixels.length(client.height());
+    // Along one axis: an outer rectangle less than one unit short of the area is widened
+    // to it, one that ends less than one unit before its far edge is moved there.
+    const auto fill = [&pixels](int& start, int& length, int before, int extra, int from,
+                                int span) {
+        const int outer = length + extra;
+        const int gap = from + span - (start - before + outer);
+        if (outer < span && span - outer < pixels.factor) {
+            start = from + before;
+            length = span - extra;
+        } else if (gap > 0 && gap < pixels.factor) {
+            start += gap;
+        }
+    };
+    fill(x, width, frame.left(), frame.left() + frame.right(), area.x(), area.width());
+    fill(y, height, frame.top(), frame.top() + frame.bottom(), area.y(), area.height());
+    if (QRect(x, y, width, height) ==
+        QRect(pixels.at(client.x(), o.x()), pixels.at(client.y(), o.y()),
+              pixels.length(client.width()), pixels.length(client.height()))) {
+        return;
+    }
+    // On Qt's own connection, after what Qt asked for the window.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
+    const uint32_t background = static_cast<uint32_t>(colour.rgb()) & 0xffffffU;
+    xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &background);
+    const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                               static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    xcb_configure_window(connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
+}
+
 } // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent)
@@ -384,7 +433,11 @@ void TForm::place(const QMargins& frame)
         }
     }
     const QRect area = screenArea(screen, pixels, x11);
-    setGeometry(clientRect(outerGeometry_, frame, area, pixels));
+    const QRect client = clientRect(outerGeometry_, frame, area, pixels);
+    setGeometry(client);
+    if (x11 != nullptr && pixels.factor != 1) {
+        fillArea(static_cast<xcb_window_t>(winId()), client, frame, area, pixels, color());
+    }
 }
 
 // Once the window manager has framed the window, where the frame differs from the one

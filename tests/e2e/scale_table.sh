@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # On screens and at scale factors where the designed window does not fit, its outer
 # rectangle, frame included, lies within the screen to the pixel: none past an edge, and
-# along an edge where it had to be made smaller, less than one scaled pixel of the
-# screen left over. Its client area is painted to its last column and row.
+# none of the screen left black beside it where it was moved to an edge or made as large
+# as the screen. Its client area is painted to its last column and row.
 set -euo pipefail
 here=$(dirname "$0")
 rows=("1024x768 1.5" "1024x768 3" "1920x1080 3" "1600x1200 2")
@@ -18,25 +18,36 @@ row() {
     start_app
     main=$(wait_for_window 'Acht-Damen-Problem')
     atspi centre "push button" Start >/dev/null
-    # The designed outer size in the screen's pixels.
-    local designed_width designed_height
-    designed_width=$(awk -v f="$factor" 'BEGIN { printf "%d", 490 * f + 0.5 }')
-    designed_height=$(awk -v f="$factor" 'BEGIN { printf "%d", 554 * f + 0.5 }')
-    # Within one scaled pixel of the edge where it had to be smaller, at its designed
-    # size (less the frame's rounding) where it fits.
+    # The designed outer rectangle in the screen's pixels.
+    local designed_x designed_y designed_width designed_height
+    scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+    designed_x=$(scaled 202) designed_y=$(scaled 230)
+    designed_width=$(scaled 490) designed_height=$(scaled 554)
+    # Along one axis: within the screen; where the designed length does not fit, as long
+    # as the screen (under a window manager, which keeps Qt's steps of one scaled pixel,
+    # from the screen's edge and less than one step short of the other); where the
+    # designed place passes the far edge, moved to end there; elsewhere at the designed
+    # length, less the frame's rounding.
     fits_along() {
-        local start=$1 length=$2 designed=$3 edge=$4
+        local start=$1 length=$2 designed_start=$3 designed=$4 edge=$5
         [ "$start" -ge 0 ] && [ $((start + length)) -le "$edge" ] || return 1
         if [ "$designed" -gt "$edge" ]; then
-            awk -v l="$length" -v e="$edge" -v f="$factor" 'BEGIN { exit !(e - l < f) }'
+            if [ -z "${E2E_WM:-}" ]; then
+                [ "$length" -eq "$edge" ]
+            else
+                [ "$start" -eq 0 ] &&
+                    awk -v l="$length" -v e="$edge" -v f="$factor" 'BEGIN { exit !(e - l < f) }'
+            fi
+        elif [ $((designed_start + designed)) -gt "$edge" ]; then
+            [ $((start + length)) -eq "$edge" ]
         else
             awk -v l="$length" -v d="$designed" -v f="$factor" 'BEGIN { exit !(l <= d && d - l < f) }'
         fi
     }
     in_place() {
         IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"
-        fits_along "$x" "$width" "$designed_width" "$screen_width" &&
-            fits_along "$y" "$height" "$designed_height" "$screen_height"
+        fits_along "$x" "$width" "$designed_x" "$designed_width" "$screen_width" &&
+            fits_along "$y" "$height" "$designed_y" "$designed_height" "$screen_height"
     }
     for _ in $(seq 250); do
         in_place && break

@@ -9,6 +9,9 @@ export E2E_WM=mutter
 source "$(dirname "$0")/xsession.sh"
 start_x
 export QT_QPA_PLATFORM=wayland
+# In the sanitizer build: Qt's Wayland plugin, unloaded at the end, leaves blocks of its
+# own and of libwayland-client behind; the X11 tests check the program's own for leaks.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 # The client's requests in its log: the app id by which the desktop finds the entry.
 export WAYLAND_DEBUG=client
 start_app
