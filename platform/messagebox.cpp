@@ -192,7 +192,8 @@ void MessageBox::sizeText(const QString& caption)
         const int width = qMin(qCeil(widest + 2 * margin) + 1, most.width() - margins);
         const int height =
             qCeil(layOut(width - 2 * margin, document->defaultTextOption().wrapMode()).height() +
-                  2 * margin);
+                  2 * margin) +
+            1;
         scrolls = height > most.height() - margins;
         size = QSize(width + margins, qMin(height + margins, most.height()));
     }
