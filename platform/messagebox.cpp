@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -166,10 +167,33 @@ void MessageBox::sizeText(const QString& caption)
     QSize size = most;
     bool scrolls = true;
     if (text_.size() <= measuredLength) {
-        document->setTextWidth(-1);
-        const int width = qMin(qCeil(document->idealWidth()), most.width() - margins);
-        document->setTextWidth(width);
-        const int height = qCeil(document->size().height());
+        // Laid out here as the view will: the widest line unwrapped, then the height of
+        // all lines wrapped at the width that fits, and the document's margins around.
+        const qreal margin = document->documentMargin();
+        const auto layOut = [&](qreal lineWidth, QTextOption::WrapMode mode) {
+            QSizeF extent;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                QTextLayout layout(block.text(), view_->font());
+                QTextOption option = document->defaultTextOption();
+                option.setWrapMode(mode);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(lineWidth);
+                    extent.rwidth() = qMax(extent.width(), line.naturalTextWidth());
+                    extent.rheight() += line.height();
+                }
+                layout.endLayout();
+            }
+            return extent;
+        };
+        const qreal widest = layOut(1e9, QTextOption::NoWrap).width();
+        const int width = qMin(qCeil(widest + 2 * margin) + 1, most.width() - margins);
+        const int height =
+            qCeil(layOut(width - 2 * margin, document->defaultTextOption().wrapMode()).height() +
+                  2 * margin) +
+            1;
         scrolls = height > most.height() - margins;
         size = QSize(width + margins, qMin(height + margins, most.height()));
     }

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 class DialogsTest : public QObject
 {
@@ -184,11 +185,15 @@ void DialogsTest::errorLeavingAHandlerIsShown()
     int startX = 0;
     int endX = 0;
     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    int lines = 0;
+    int scrollRange = -1;
     DialogAnswerer answerer({}, [&](MessageBox* box) {
         text = box->text();
         QTextEdit* view = box->textView();
         inView = view->document()->toRawText();
         direction = view->document()->begin().textDirection();
+        lines = view->document()->begin().layout()->lineCount();
+        scrollRange = view->verticalScrollBar()->maximum();
         QTextCursor cursor(view->document());
         startX = view->cursorRect(cursor).x();
         cursor.movePosition(QTextCursor::End);
@@ -214,6 +219,9 @@ void DialogsTest::errorLeavingAHandlerIsShown()
     QCOMPARE(inView, shown);
     QCOMPARE(direction, Qt::LeftToRight);
     QVERIFY2(endX > startX, "the text ends at the right");
+    // A short message stands on one line, all of it in view.
+    QCOMPARE(lines, 1);
+    QCOMPARE(scrollRange, 0);
     QVERIFY(!after);
     QVERIFY(!running);
     QCOMPARE(ApplicationTitle(), QStringLiteral("tst_dialogs"));
