@@ -13,6 +13,16 @@ export E2E_WM=openbox
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_orca
+# With a screen reader listening, Qt's accessibility bridge keeps a copy of each key
+# event until the screen reader has answered, and loses it when the event's target is
+# gone by then: one for each dialog closed by a key. Only a full stack names the
+# application event filter that makes the copy; the program installs none of its own.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    { cat "$e2e_dir/../sanitizers/lsan.supp"
+      echo "leak:QCoreApplicationPrivate::sendThroughApplicationEventFilters"; } >"$work/lsan.supp"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0
+    export LSAN_OPTIONS=$LSAN_OPTIONS:suppressions=$work/lsan.supp
+fi
 start_app
 hear "Acht-Damen-Problem."
 hear "Start Druckknopf."
