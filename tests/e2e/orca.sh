@@ -64,7 +64,7 @@ hear() {
     local pattern=$1 line deadline=$((SECONDS + 20))
     while [ "$SECONDS" -lt "$deadline" ] &&
         IFS= read -r -t $((deadline - SECONDS)) line <&"$speech_fd"; do
-        if [[ $line =~ \ -\ SPEECH\ OUTPUT:\ \'(.*)\'\ ?\{.*\}$ ]]; then
+        if [[ $line =~ \ -\ SPEECH\ OUTPUT:\ \'(.*)\'(\ ?\{.*\}|\[.*\])$ ]]; then
             line=${BASH_REMATCH[1]}
         fi
         heard+=("$line")

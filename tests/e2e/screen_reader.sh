@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A blind user with the screen reader Orca, by keyboard only: the window and Start at
-# the start, the check box's new state after Space while the focus moves to Start, each
+# the start, the board in flat review, row by row and square by square, the check box's new state after Space while the focus moves to Start, each
 # solution with its number and squares when its dialog opens, and Escape ending the
 # program with exit code 0.
 # shellcheck source=orca.sh
@@ -13,9 +13,40 @@ export E2E_WM=openbox
 source "$(dirname "$0")/xsession.sh"
 start_x
 start_orca
+# With a screen reader listening, Qt's accessibility bridge keeps a copy of each key
+# event until the screen reader has answered, and loses it when the event's target is
+# gone by then: one for each dialog closed by a key. Only a full stack names the
+# application event filter that makes the copy; the program installs none of its own.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    { cat "$e2e_dir/../sanitizers/lsan.supp"
+      echo "leak:QCoreApplicationPrivate::sendThroughApplicationEventFilters"; } >"$work/lsan.supp"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0
+    export LSAN_OPTIONS=$LSAN_OPTIONS:suppressions=$work/lsan.supp
+fi
 start_app
 hear "Acht-Damen-Problem."
 hear "Start Druckknopf."
+
+# The board in Orca's flat review (the keypad's keys): up line by line from Start to
+# row a, then along it square by square.
+xdotool key KP_Up
+hear "Start"
+for _ in $(seq 12); do
+    xdotool key KP_Home
+    line=$(hear "*")
+    [ "$line" != "heard: Zeile a a1: leer a2: leer a3: leer a4: leer a5: leer a6: leer a7: leer a8: leer" ] ||
+        break
+done
+echo "$line"
+[[ $line == "heard: Zeile a "* ]] || fail "flat review did not reach row a of the board"
+xdotool key KP_Right
+hear "a"
+xdotool key KP_Right
+hear "a1: "
+xdotool key KP_Right
+hear "leer"
+xdotool key KP_Right
+hear "a2: "
 
 xdotool key Tab
 hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
