@@ -167,33 +167,25 @@ void MessageBox::sizeText(const QString& caption)
     QSize size = most;
     bool scrolls = true;
     if (text_.size() <= measuredLength) {
-        // Laid out here as the view will: the widest line unwrapped, then the height of
-        // all lines wrapped at the width that fits, and the document's margins around.
-        const qreal margin = document->documentMargin();
-        const auto layOut = [&](qreal lineWidth, QTextOption::WrapMode mode) {
-            QSizeF extent;
-            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-                QTextLayout layout(block.text(), view_->font());
-                QTextOption option = document->defaultTextOption();
-                option.setWrapMode(mode);
-                layout.setTextOption(option);
-                layout.beginLayout();
-                for (QTextLine line = layout.createLine(); line.isValid();
-                     line = layout.createLine()) {
-                    line.setLineWidth(lineWidth);
-                    extent.rwidth() = qMax(extent.width(), line.naturalTextWidth());
-                    extent.rheight() += line.height();
-                }
-                layout.endLayout();
+        // The widest line unwrapped, with the document's margins around; then the height
+        // of the document itself wrapped at the width that fits, as the view lays it out.
+        QTextOption unwrapped = document->defaultTextOption();
+        unwrapped.setWrapMode(QTextOption::NoWrap);
+        qreal widest = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextLayout layout(block.text(), view_->font());
+            layout.setTextOption(unwrapped);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(1e9);
+                widest = qMax(widest, line.naturalTextWidth());
             }
-            return extent;
-        };
-        const qreal widest = layOut(1e9, QTextOption::NoWrap).width();
+            layout.endLayout();
+        }
+        const qreal margin = document->documentMargin();
         const int width = qMin(qCeil(widest + 2 * margin) + 1, most.width() - margins);
-        const int height =
-            qCeil(layOut(width - 2 * margin, document->defaultTextOption().wrapMode()).height() +
-                  2 * margin) +
-            1;
+        document->setTextWidth(width);
+        const int height = qCeil(document->size().height());
         scrolls = height > most.height() - margins;
         size = QSize(width + margins, qMin(height + margins, most.height()));
     }
