@@ -44,6 +44,10 @@ stop_session() {
     if [ -n "$x_pid" ]; then
         wait "$x_pid" 2>/dev/null || true
     fi
+    # mutter writes into the session's folder until it has ended.
+    if [ -n "$wm_pid" ]; then
+        wait "${wm_pid#-}" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap stop_session EXIT
