@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: a private X server on a free display, with openbox as
-# its window manager when E2E_WM=openbox, or GNOME's mutter and its XWayland server when
-# E2E_WM=mutter, an accessibility bus, the program in it, and a
-# user's hands (xdotool), which find what they click through the accessibility tree.
+# its window manager when E2E_WM=openbox (or, when E2E_WM=mutter, GNOME's mutter and the
+# XWayland server it starts), an accessibility bus, the program in it, and a user's
+# hands (xdotool), which find what they click through the accessibility tree.
 # Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
 set -euo pipefail
 
