@@ -21,9 +21,7 @@ done
 
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
-click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
-key_in "$main" Tab Page_Up                       # a pause of 100 ms on the track bar
-xdotool key shift+Tab Return
+start_displayed_search "$main" Page_Up # a pause of 100 ms
 # The search runs: a queen is drawn, and no solution is reached yet.
 wait_until 10 "a queen on the board" queen_on_board "$main"
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a solution already"

@@ -53,9 +53,7 @@ start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 
 # A displayed search with pauses of 100 ms.
-click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
-key_in "$main" Tab Page_Up
-xdotool key shift+Tab Return
+start_displayed_search "$main" Page_Up
 dialog=$(wait_for_window '^Informationen$' 30)
 check_dialog "$dialog" "solution dialog"
 key_in "$dialog" Return

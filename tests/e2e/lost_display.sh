@@ -7,9 +7,7 @@ source "$(dirname "$0")/xsession.sh"
 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
-click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
-key_in "$main" Tab End                           # the track bar to 1000 ms
-xdotool key shift+Tab Return
+start_displayed_search "$main" End # a pause of 1000 ms
 wait_until 10 "a queen on the board" queen_on_board "$main" # the search is in a pause
 
 kill "$x_pid"

@@ -263,6 +263,14 @@ queen_on_board() {
     [ "$(darkest_on_board "$work/board.png")" != 1 ]
 }
 
+# Ticks the display option in main window $1, sets the track bar with key $2 (End: 1000
+# ms, Page_Up: 100 ms) and starts a search from the keyboard.
+start_displayed_search() {
+    click_control "check box" "Zeige Suchstrategie" # the focus goes to Start
+    key_in "$1" Tab "$2"
+    xdotool key shift+Tab Return
+}
+
 # Presses Start and waits for the first solution's dialog; prints its window id.
 start_search() {
     wait_for_window 'Acht-Damen-Problem' >/dev/null
