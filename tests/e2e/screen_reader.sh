@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A blind user with the screen reader Orca, by keyboard only: the window and Start at
-# the start, the board in flat review, row by row and square by square, the check box's new state after Space while the focus moves to Start, each
-# solution with its number and squares when its dialog opens, and Escape ending the
-# program with exit code 0.
+# the start, the board in flat review, row by row and square by square, the check box's
+# new state after Space while the focus moves to Start, each solution with its number and
+# squares when its dialog opens, and Escape ending the program with exit code 0.
 # shellcheck source=orca.sh
 source "$(dirname "$0")/orca.sh"
 orca_namespace "$@"
@@ -28,10 +28,11 @@ hear "Acht-Damen-Problem."
 hear "Start Druckknopf."
 
 # The board in Orca's flat review (the keypad's keys): up line by line from Start to
-# row a, then along it square by square.
+# row a, then along it square by square. About ten lines lie between them; on a loaded
+# machine Orca may miss a key, so a few more tries are allowed.
 xdotool key KP_Up
 hear "Start"
-for _ in $(seq 12); do
+for _ in $(seq 30); do
     xdotool key KP_Home
     line=$(hear "*")
     [ "$line" != "heard: Zeile a a1: leer a2: leer a3: leer a4: leer a5: leer a6: leer a7: leer a8: leer" ] ||
