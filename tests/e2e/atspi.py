@@ -74,28 +74,29 @@ def wait_for(what, condition):
         time.sleep(0.05)
 
 
-def centre(role, name):
+def box(node):
+    """The node's extents on the desktop in Qt's pixels, or None while it has no size."""
+    extents_ = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents_ if extents_.width > 0 and extents_.height > 0 else None
+
+
+def print_box(role, name, describe):
+    """Waits for the showing control with a size, then prints describe(its box)."""
     def found():
         node = find(role, name)
-        if node is None:
-            return None
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        if box.width <= 0 or box.height <= 0:
-            return None
-        return f"{round((box.x + box.width / 2) * SCALE)} {round((box.y + box.height / 2) * SCALE)}"
+        shown = None if node is None else box(node)
+        return None if shown is None else describe(shown)
 
     print(wait_for(f"{role} '{name}'", found))
+
+
+def centre(role, name):
+    print_box(role, name, lambda b: f"{round((b.x + b.width / 2) * SCALE)} "
+                                    f"{round((b.y + b.height / 2) * SCALE)}")
 
 
 def size(role, name):
-    def found():
-        node = find(role, name)
-        if node is None:
-            return None
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return f"{box.width}x{box.height}" if box.width > 0 and box.height > 0 else None
-
-    print(wait_for(f"{role} '{name}'", found))
+    print_box(role, name, lambda b: f"{b.width}x{b.height}")
 
 
 def press(role, name):
@@ -116,19 +117,12 @@ def text(role, name):
     print(wait_for(f"{role} '{name}'", found))
 
 
-def screen_rectangle(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    if box.width <= 0 or box.height <= 0:
-        return None
-    return " ".join(str(round(v * SCALE)) for v in (box.x, box.y, box.width, box.height))
+def screen_rectangle(b):
+    return " ".join(str(round(v * SCALE)) for v in (b.x, b.y, b.width, b.height))
 
 
 def extents(role, name):
-    def found():
-        node = find(role, name)
-        return None if node is None else screen_rectangle(node)
-
-    print(wait_for(f"{role} '{name}'", found))
+    print_box(role, name, screen_rectangle)
 
 
 def focused():
@@ -138,9 +132,9 @@ def focused():
                 continue
             for node in walk(app):
                 if node.getState().contains(pyatspi.STATE_FOCUSED) and showing(node):
-                    rectangle = screen_rectangle(node)
-                    if rectangle is not None:
-                        return f"{rectangle} {node.getRoleName()} {node.name}"
+                    shown = box(node)
+                    if shown is not None:
+                        return f"{screen_rectangle(shown)} {node.getRoleName()} {node.name}"
         return None
 
     print(wait_for("focused control", found))
