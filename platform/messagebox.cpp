@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -148,11 +147,6 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
     document->setDefaultTextOption(option);
     document->setUndoRedoEnabled(false);
     view_->setPlainText(text);
-    QTextBlockFormat leftToRight;
-    leftToRight.setLayoutDirection(Qt::LeftToRight);
-    QTextCursor all(document);
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(leftToRight);
     sizeText(caption);
 }
 

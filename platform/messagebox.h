@@ -14,7 +14,6 @@
 
 class QAbstractButton;
 class QDialogButtonBox;
-class QLabel;
 class QPushButton;
 class QTextEdit;
 

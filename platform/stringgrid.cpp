@@ -192,7 +192,13 @@ QString TStringGrid::accessibleCellText(int col, int row) const
             spoken = pair.section(u'=', 1);
         }
     }
-    return cell(0, row) + cell(col, 0) + QStringLiteral(": ") + spoken;
+    return cellName(col, row) + QStringLiteral(": ") + spoken;
+}
+
+// A board cell by its row's and its column's label: "a1".
+QString TStringGrid::cellName(int col, int row) const
+{
+    return cell(0, row) + cell(col, 0);
 }
 
 QStringList TStringGrid::markedCells() const
@@ -201,7 +207,7 @@ QStringList TStringGrid::markedCells() const
     for (int row = fixedRows_; row < rowCount(); ++row) {
         for (int col = fixedCols_; col < columnCount(); ++col) {
             if (!cell(col, row).isEmpty()) {
-                names << cell(0, row) + cell(col, 0);
+                names << cellName(col, row);
             }
         }
     }

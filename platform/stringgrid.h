@@ -64,6 +64,7 @@ public:
 
 private:
     void layoutCells();
+    QString cellName(int col, int row) const;
 
     QRegion changed_;
     int fixedCols_ = 1;
