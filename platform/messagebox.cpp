@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -18,6 +20,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+
+#include <memory>
 
 namespace {
 
@@ -78,9 +82,6 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     return nullptr;
 }
 
-// Longer texts are not measured: they fill most of the screen and scroll.
-constexpr qsizetype measuredLength = 4000;
-
 } // namespace
 
 QWidget* MessageBox::owner()
@@ -137,9 +138,8 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
     view_->setFrameShape(QFrame::NoFrame);
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
-    QPalette palette = view_->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    view_->setPalette(palette);
+    // On the box's own background, whatever the palette and the style draw there.
+    view_->viewport()->setAutoFillBackground(false);
     QTextDocument* document = view_->document();
     QTextOption option = document->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
@@ -150,53 +150,77 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
     sizeText(caption);
 }
 
-// The text's view is as large as its text, within most of the screen; a text larger than
-// that scrolls inside it. The box is wide enough for its caption beside the frame's
-// buttons.
+// The text's view is as large as its text laid out at the width it gets, within most of
+// the screen; a text taller than that scrolls inside it, and Tab then reaches it, so that
+// it can be scrolled by keyboard. The box is wide enough for its caption in the window
+// manager's title bar.
 void MessageBox::sizeText(const QString& caption)
 {
     const QSize most = availableArea(this).size() * 2 / 3;
-    QTextDocument* document = view_->document();
     const int margins = 2 * view_->frameWidth();
-    QSize size = most;
-    bool scrolls = true;
-    if (text_.size() <= measuredLength) {
-        // The widest line unwrapped, with the document's margins around; then the height
-        // of the document itself wrapped at the width that fits, as the view lays it out.
-        QTextOption unwrapped = document->defaultTextOption();
-        unwrapped.setWrapMode(QTextOption::NoWrap);
-        qreal widest = 0;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            QTextLayout layout(block.text(), view_->font());
-            layout.setTextOption(unwrapped);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(1e9);
-                widest = qMax(widest, line.naturalTextWidth());
-            }
-            layout.endLayout();
+    const int widest = most.width() - margins;
+    const int tallest = most.height() - margins;
+    QTextDocument* document = view_->document();
+    const qreal margin = document->documentMargin();
+
+    // A first layout wrapped at the widest, line by line, that stops once the text is
+    // well past the tallest: a long text costs no more than a box full of it.
+    const QTextOption option = document->defaultTextOption();
+    const qreal stop = tallest + tallest / 4.0;
+    qreal height = 2 * margin;
+    qreal natural = 0;
+    for (QTextBlock block = document->begin(); block.isValid() && height <= stop;
+         block = block.next()) {
+        QTextLayout layout(block.text(), view_->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid() && height <= stop;
+             line = layout.createLine()) {
+            line.setLineWidth(widest - 2 * margin);
+            natural = qMax(natural, line.naturalTextWidth());
+            height += line.height();
         }
-        const qreal margin = document->documentMargin();
-        const int width = qMin(qCeil(widest + 2 * margin) + 1, most.width() - margins);
-        document->setTextWidth(width);
-        const int height = qCeil(document->size().height());
-        scrolls = height > most.height() - margins;
-        size = QSize(width + margins, qMin(height + margins, most.height()));
+        layout.endLayout();
     }
-    view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    bool scrolls = height > stop;
+    int width = widest;
+    int textHeight = tallest;
+    if (!scrolls) {
+        // The height as the view will lay the text out, at the width of its widest line:
+        // on a copy, since the view sets its own document's width to its current one.
+        width = qMin(qCeil(natural + 2 * margin) + 1, widest);
+        const std::unique_ptr<QTextDocument> copy(document->clone());
+        copy->setDefaultFont(view_->font());
+        copy->setTextWidth(width);
+        textHeight = qCeil(copy->size().height());
+        scrolls = textHeight > tallest;
+    }
+    view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QSize size(width + margins, qMin(textHeight, tallest) + margins);
     if (scrolls) {
         view_->setFocusPolicy(Qt::StrongFocus);
-        size.rwidth() += view_->verticalScrollBar()->sizeHint().width();
-        size.setWidth(qMin(size.width(), most.width()));
+        size.setWidth(
+            qMin(size.width() + view_->verticalScrollBar()->sizeHint().width(), most.width()));
     } else {
         view_->setFocusPolicy(Qt::NoFocus);
     }
     view_->setFixedSize(size);
 
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int captionWidth = fontMetrics().horizontalAdvance(caption) + 4 * titleBar;
-    setMinimumWidth(qMin(captionWidth, availableArea(this).width()));
+    // The window manager's title font is not known here. The caption gets room in the
+    // application's family, bold, at no less than 11 points (the largest title font of
+    // the common desktops), with three buttons of one and a half lines on either side, as
+    // a title may stand centred between the buttons of both sides.
+    QFont titleFont = QApplication::font(this);
+    titleFont.setBold(true);
+    if (QFontInfo(titleFont).pointSizeF() < 11) {
+        titleFont.setPointSizeF(11);
+    }
+    const QFontMetrics title(titleFont);
+    const int captionWidth = title.horizontalAdvance(caption) + 2 * 3 * (title.height() * 3 / 2);
+    buttonBox_->setMinimumWidth(qMin(captionWidth, availableArea(this).width()) -
+                                layout()->contentsMargins().left() -
+                                layout()->contentsMargins().right());
 }
 
 // All buttons share one role, so that they stand in the order added on every desktop,
