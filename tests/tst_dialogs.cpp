@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QtMath>
+#include <functional>
 
 class DialogsTest : public QObject
 {
@@ -33,6 +35,12 @@ private slots:
     void handlerIsNotEnteredTwice();
     void longMessageFitsTheScreen_data();
     void longMessageFitsTheScreen();
+    void textViewAsTallAsItsText_data();
+    void textViewAsTallAsItsText();
+    void longMessageReachedByTab_data();
+    void longMessageReachedByTab();
+    void textOnTheBoxBackground_data();
+    void textOnTheBoxBackground();
     void titleOfExecutable_data();
     void titleOfExecutable();
     void dialogBelongsToTheWindow_data();
@@ -246,6 +254,9 @@ void DialogsTest::longMessageFitsTheScreen_data()
     QTest::newRow("one long word") << QString(100'000, u'9');
     QTest::newRow("a megabyte") << QString(1 << 20, u'x');
     QTest::newRow("many words") << QStringLiteral("Wort ").repeated(20'000);
+    // Taller than the box, though short.
+    QTest::newRow("3,000 digits") << QString(3'000, u'9');
+    QTest::newRow("600 words") << QStringLiteral("Wort ").repeated(600);
 }
 
 // The box stays within the screen and its text inside the box; the whole message is
@@ -267,7 +278,7 @@ void DialogsTest::longMessageFitsTheScreen()
         view = QRect(text->mapTo(dialog, QPoint(0, 0)), text->size());
         shown = text->document()->toRawText();
         QScrollBar* bar = text->verticalScrollBar();
-        scrolls = bar->maximum() > 0;
+        scrolls = bar->maximum() > 0 && bar->isVisible();
         bar->setValue(bar->maximum());
         QTextCursor end(text->document());
         end.movePosition(QTextCursor::End);
@@ -295,6 +306,146 @@ void DialogsTest::longMessageFitsTheScreen()
     QVERIFY(shown == message);
     QVERIFY(scrolls);
     QVERIFY2(endInView, "the end of the message in view, scrolled to the end");
+}
+
+namespace {
+
+// Shows the error display for what the counter held, and lets the test look at the box.
+void showError(const QString& typed, const std::function<void(MessageBox*)>& look)
+{
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
+        look(box);
+        return QStringLiteral("OK");
+    });
+    bool running = false;
+    RunHandler(running, [&] { StrToInt(typed); });
+    QCOMPARE(answerer.answered(), 1);
+}
+
+QString words(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        list << QStringLiteral("Wort%1").arg(i % 10);
+    }
+    return list.join(u' ');
+}
+
+} // namespace
+
+void DialogsTest::textViewAsTallAsItsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("one word") << "abc" << false;
+    QTest::newRow("ten words") << words(10) << false;
+    QTest::newRow("100 words") << words(100) << false;
+    QTest::newRow("3,000 digits") << QString(3'000, u'9') << true;
+}
+
+// The text's area is as tall as the text laid out at the width it is shown with, to a
+// pixel or two; a text taller than two thirds of the screen fills that and scrolls.
+void DialogsTest::textViewAsTallAsItsText()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, scrolls);
+    int area = 0;
+    int text = 0;
+    int range = -1;
+    int most = 0;
+    showError(typed, [&](MessageBox* box) {
+        QTextEdit* view = box->textView();
+        area = view->viewport()->height();
+        text = qCeil(view->document()->size().height());
+        range = view->verticalScrollBar()->maximum();
+        most = box->screen()->availableGeometry().height() * 2 / 3;
+    });
+    const QByteArray figures = QStringLiteral("text area %1 px high, text %2 px, scroll range %3")
+                                   .arg(area)
+                                   .arg(text)
+                                   .arg(range)
+                                   .toUtf8();
+    if (scrolls) {
+        QVERIFY2(range > 0 && text > area, figures);
+        QVERIFY2(qAbs(area - most) <= 2, figures);
+    } else {
+        QVERIFY2(range == 0 && area >= text && area - text <= 2, figures);
+    }
+}
+
+void DialogsTest::longMessageReachedByTab_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(mrOk);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(mrCancel);
+}
+
+// Tab reaches the text of a message that scrolls, and the keys scroll it to its end;
+// there, Enter still presses the default button and Escape still cancels.
+void DialogsTest::longMessageReachedByTab()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    bool reached = false;
+    bool scrolledToEnd = false;
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
+        QTextEdit* view = box->textView();
+        for (int tab = 0; tab < 3 && box->focusWidget() != view; ++tab) {
+            QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+        }
+        reached = box->focusWidget() == view;
+        QScrollBar* bar = view->verticalScrollBar();
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        scrolledToEnd =
+            bar->value() > 0 && view->viewport()->rect().contains(view->cursorRect(end));
+        QTest::keyClick(view, Qt::Key(key));
+        return QString();
+    });
+    const QString message = QStringLiteral("'%1' ist kein gültiger Integerwert.")
+                                .arg(QStringLiteral("Wort ").repeated(600));
+    QCOMPARE(int(MessageDlg(message, TMsgDlgType::mtError, mbOK | mbCancel, 0)), result);
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY2(reached, "Tab reaches the text");
+    QVERIFY2(scrolledToEnd, "Ctrl+End scrolls the end of the text into view");
+}
+
+void DialogsTest::textOnTheBoxBackground_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// The text stands on the box's own background, not on a patch of a text field's.
+void DialogsTest::textOnTheBoxBackground()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) {
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, QColor(40, 42, 46));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, Qt::black);
+        palette.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(palette);
+    }
+    QColor behindText;
+    QColor box;
+    QColor base;
+    showError(QStringLiteral("abc"), [&](MessageBox* shown) {
+        const QImage image = shown->grab().toImage();
+        QTextEdit* view = shown->textView();
+        // Inside the document's margin, where no text is drawn.
+        behindText = image.pixelColor(view->viewport()->mapTo(shown, QPoint(1, 1)));
+        box = image.pixelColor(1, 1);
+        base = shown->palette().color(QPalette::Base);
+    });
+    QApplication::setPalette(before);
+    QVERIFY(box != base);
+    QCOMPARE(behindText, box);
 }
 
 void DialogsTest::titleOfExecutable_data()
