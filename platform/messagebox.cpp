@@ -125,7 +125,9 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
     grid->addWidget(view_, 0, 1);
     buttonBox_->setCenterButtons(
         style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
-    grid->addWidget(buttonBox_, 1, 0, 1, 2);
+    // Room made for the caption stays beside the text, not between the icon and it.
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(buttonBox_, 1, 0, 1, 3);
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         clicked_ = button;
         done(QDialog::Accepted);
