@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The error box in the real program: after the counter was given a text that is not a
+# number, the next solution shows it, as tall as its text. A message of one line gets a
+# box as tall as the solution dialog's, whose text is one line too; a long one stays
+# within the screen. Each box is left with Enter, and the program goes on.
+# shellcheck source=xsession.sh
+source "$(dirname "$0")/xsession.sh"
+
+# A screenshot of window $1 with the frame the window manager gave it, into $shots/$2:
+# the frame window itself (mutter's screen cannot be read as a whole), else the window.
+framed_screenshot() {
+    local frame
+    frame=$(xwininfo -tree -id "$1" | awk '/Parent window id:/ { print $4 }')
+    if [ -n "${E2E_WM:-}" ] && [ -n "$frame" ]; then
+        wait_until 10 "frame of window $1" xprop -id "$1" -notype _NET_FRAME_EXTENTS
+        screenshot "$frame" "$2"
+    else
+        screenshot "$1" "$2"
+    fi
+}
+
+start_x
+start_app
+main=$(wait_for_window 'Acht-Damen-Problem')
+dialog=$(start_search)
+IFS=', x' read -r _ _ dialog_width dialog_height <<<"$(client_geometry "$dialog")"
+echo "solution dialog: ${dialog_width}x$dialog_height"
+framed_screenshot "$dialog" solution-dialog.png
+
+ten="eins zwei drei vier fünf sechs sieben acht neun zehn"
+digits=$(printf '%03000d' 0 | tr 0 9)
+for kind in word ten digits; do
+    case $kind in
+    word) printf abc >"$work/text" ;;
+    ten) printf '%s' "$ten" >"$work/text" ;;
+    digits) printf '%s' "$digits" >"$work/text" ;;
+    esac
+    # The counter takes the text while the dialog keeps the keyboard; the next solution
+    # converts it.
+    /usr/bin/python3 "$e2e_dir/set_text.py" text "Lösung Nr.:" "@$work/text" ||
+        fail "$kind: the counter did not take the text"
+    key_in "$dialog" Return
+    box=$(wait_for_window '^achtdamen$' 10)
+    IFS=', x' read -r _ _ width height <<<"$(client_geometry "$box")"
+    echo "error box, $kind: ${width}x$height"
+    framed_screenshot "$box" "error-$kind.png"
+    case $kind in
+    word | ten)
+        [ "$height" -eq "$dialog_height" ] ||
+            fail "$kind: the error box is $height px high, the solution dialog $dialog_height"
+        ;;
+    digits)
+        [ "$height" -gt "$dialog_height" ] && [ "$height" -le $((1024 * 2 / 3 + dialog_height)) ] ||
+            fail "$kind: the error box is $height px high"
+        ;;
+    esac
+    key_in "$box" Return
+    wait_until_gone '^achtdamen$'
+    dialog=$(start_search)
+done
+key_in "$dialog" Escape
+expect_exit 10 0 "cancelled"
