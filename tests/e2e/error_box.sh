@@ -22,7 +22,6 @@ framed_screenshot() {
 
 start_x
 start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
 dialog=$(start_search)
 IFS=', x' read -r _ _ dialog_width dialog_height <<<"$(client_geometry "$dialog")"
 echo "solution dialog: ${dialog_width}x$dialog_height"
@@ -51,8 +50,9 @@ for kind in word ten digits; do
             fail "$kind: the error box is $height px high, the solution dialog $dialog_height"
         ;;
     digits)
-        [ "$height" -gt "$dialog_height" ] && [ "$height" -le $((1024 * 2 / 3 + dialog_height)) ] ||
+        if [ "$height" -le "$dialog_height" ] || [ "$height" -gt $((1024 * 2 / 3 + dialog_height)) ]; then
             fail "$kind: the error box is $height px high"
+        fi
         ;;
     esac
     key_in "$box" Return
