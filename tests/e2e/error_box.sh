@@ -3,7 +3,9 @@
 # The error box in the real program: after the counter was given a text that is not a
 # number, the next solution shows it, as tall as its text. A message of one line gets a
 # box as tall as the solution dialog's, whose text is one line too; a long one stays
-# within the screen. Each box is left with Enter, and the program goes on.
+# within the screen. Each box is left with Enter, and the program goes on. Under a window
+# manager, the solution dialog's caption shows whole in its title bar: as wide as the
+# same caption on the main window's title bar, which has room for it.
 # shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
@@ -18,6 +20,31 @@ framed_screenshot() {
     else
         screenshot "$1" "$2"
     fi
+}
+
+# The title band of window $1's frame into the picture $2.
+title_band() {
+    local frame top
+    frame=$(xwininfo -tree -id "$1" | awk '/Parent window id:/ { print $4 }')
+    top=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | awk -F', *| = ' '{ print $4 }')
+    import -window "$frame" -crop "x$top+0+0" +repage "$2"
+}
+
+# Whether window $1's title band differs from the picture $2.
+band_changed() {
+    title_band "$1" "$work/now.png"
+    [ "$(compare -metric AE "$work/now.png" "$2" null: 2>&1)" != 0 ]
+}
+
+# The width of window $1's caption as the window manager draws it: of what its title band
+# loses when the caption is taken away.
+caption_width() {
+    title_band "$1" "$work/with.png"
+    xdotool set_window --name " " "$1"
+    wait_until 10 "title bar redrawn" band_changed "$1" "$work/with.png"
+    title_band "$1" "$work/without.png"
+    convert "$work/with.png" "$work/without.png" -compose difference -composite \
+        -colorspace Gray -threshold 10% -format '%@' info: | awk -F'[x+]' '{ print $1 }'
 }
 
 start_x
@@ -59,5 +86,16 @@ for kind in word ten digits; do
     wait_until_gone '^achtdamen$'
     dialog=$(start_search)
 done
+if [ -n "${E2E_WM:-}" ]; then
+    main=$(xdotool search --onlyvisible --name 'Acht-Damen-Problem' | head -n1)
+    shown=$(caption_width "$dialog")
+    title_band "$main" "$work/main.png"
+    xdotool set_window --name Informationen "$main"
+    wait_until 10 "main window's title bar redrawn" band_changed "$main" "$work/main.png"
+    whole=$(caption_width "$main")
+    echo "caption 'Informationen': $shown px wide in the dialog's title bar, $whole px in the main window's"
+    # A pixel for the anti-aliasing of the inactive title's lighter text.
+    [ "$((shown - whole))" -ge -1 ] || fail "the dialog's caption is cut: $shown px of $whole"
+fi
 key_in "$dialog" Escape
 expect_exit 10 0 "cancelled"
