@@ -122,12 +122,12 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
         iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         grid->addWidget(iconLabel, 0, 0);
     }
-    grid->addWidget(view_, 0, 1);
+    grid->addWidget(view_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     buttonBox_->setCenterButtons(
         style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
     // Room made for the caption stays beside the text, not between the icon and it.
-    grid->setColumnStretch(2, 1);
-    grid->addWidget(buttonBox_, 1, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(buttonBox_, 1, 0, 1, 2);
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         clicked_ = button;
         done(QDialog::Accepted);
