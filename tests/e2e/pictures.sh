@@ -10,7 +10,8 @@ DARK_THEME=${DARK_THEME:-"QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"}
 # one (PICTURE_FUZZ percent), a picture when more than PICTURE_PIXELS pixels differ.
 # Grabs here are alike to the pixel, repeated and across the plain and sanitizer builds;
 # the allowance is for a glyph's edge drawn a shade apart elsewhere. A control moved by
-# one pixel, the list's font or a colour changed by 16 steps changes thousands.
+# one pixel changed 530 pixels, the window's font one pixel larger 359, the list's
+# font 1849, the window's colour 16 steps redder 182,644.
 PICTURE_FUZZ=${PICTURE_FUZZ:-6}
 PICTURE_PIXELS=${PICTURE_PIXELS:-50}
 
