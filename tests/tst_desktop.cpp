@@ -69,6 +69,7 @@ void DesktopTest::testFontsAreDebians_data()
     QTest::addColumn<QString>("drawnIn");
     QTest::newRow("the application's default") << QApplication::font() << "DejaVu Sans";
     QTest::newRow("Sans Serif") << QFont("Sans Serif") << "DejaVu Sans";
+    QTest::newRow("Sans, GTK's default") << QFont("Sans") << "DejaVu Sans";
     QTest::newRow("sans-serif") << QFont("sans-serif") << "DejaVu Sans";
     QTest::newRow("the window's MS Sans Serif") << QFont("MS Sans Serif") << "Liberation Sans";
     QTest::newRow("serif") << QFont("serif") << "DejaVu Serif";
