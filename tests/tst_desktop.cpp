@@ -14,8 +14,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
-#include <QFontInfo>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>

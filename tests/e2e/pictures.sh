@@ -6,6 +6,11 @@
 # The environment of the dark states: Qt's GTK 3 theme with GTK's dark Adwaita.
 DARK_THEME=${DARK_THEME:-"QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"}
 
+# ImageMagick's options for a PNG without the time it was written: the same picture
+# gives the same bytes.
+# shellcheck disable=SC2034 # used by the files that source this one
+PNG_WITHOUT_TIME=(-define "png:exclude-chunks=date,time")
+
 # A pixel differs when one of its channels is 16 steps of 255 or more from the approved
 # one (PICTURE_FUZZ percent), a picture when more than PICTURE_PIXELS pixels differ.
 # Grabs here are alike to the pixel, repeated and across the plain and sanitizer builds;

@@ -52,14 +52,15 @@ grab_still() {
         return 1
     }
     wait_until 20 "still screen" still
-    mv "$current" "$out/$state.png"
+    convert "$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
 }
 
 # Crops the grab to the client area of window $1, as the docs show the window.
 docs_crop() {
     local x y width height
     IFS=', x' read -r x y width height <<<"$(client_geometry "$1")"
-    convert "$out/$state.png" -crop "${width}x${height}+$x+$y" +repage "$out/$state.docs.png"
+    convert "$out/$state.png" -crop "${width}x${height}+$x+$y" +repage "${PNG_WITHOUT_TIME[@]}" \
+        "$out/$state.docs.png"
 }
 
 # Starts the program and waits until its window is up and on the accessibility bus.
