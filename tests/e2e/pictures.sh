@@ -24,6 +24,10 @@ PICTURE_PIXELS=${PICTURE_PIXELS:-50}
 # FUZZ percent; "size" when their sizes differ. A difference picture into $4 if given.
 differing_pixels() {
     local count
+    if [ "$(identify -format %wx%h "$1")" != "$(identify -format %wx%h "$2")" ]; then
+        echo size
+        return
+    fi
     count=$(compare -metric AE -fuzz "$3%" "$1" "$2" "${4:-null:}" 2>&1) || true
     if [[ $count =~ ^[0-9]+$ ]]; then
         echo "$count"
