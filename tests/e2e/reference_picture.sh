@@ -41,18 +41,21 @@ scale2) export QT_SCALE_FACTOR=2 ;;
 dark-*) for setting in $DARK_THEME; do export "${setting?}"; done ;;
 esac
 
-# The screen, once two grabs in a row are alike; printed as the file it is in.
+# The screen, once two grabs in a row are alike, as raw pixels (quick to grab and to
+# compare); still_since is when the first of them had been taken.
 grab_still() {
-    local previous=$work/still-a.png current=$work/still-b.png
-    import -window root "$previous"
+    local previous=$work/still-a.rgb current=$work/still-b.rgb size
+    size=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    import -window root -depth 8 "rgb:$previous"
     still() {
-        import -window root "$current"
-        [ "$(differing_pixels "$previous" "$current" 0)" = 0 ] && return 0
+        still_since=${EPOCHREALTIME/,/.}
+        import -window root -depth 8 "rgb:$current"
+        cmp -s "$previous" "$current" && return 0
         mv "$current" "$previous"
         return 1
     }
     wait_until 20 "still screen" still
-    convert "$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
+    convert -size "$size" -depth 8 "rgb:$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
 }
 
 # Crops the grab to the client area of window $1, as the docs show the window.
@@ -109,17 +112,17 @@ list)
     key_in "$main" Tab space # ticks the box, shows the list; the focus goes to Start
     # Each placement lists its line and sleeps 1000 ms, and the program answers only
     # between them: read with ten lines, it then draws the eleventh placement and
-    # pauses; the grab must come before the read that finds eleven.
+    # pauses; the first of the two alike grabs must come before the read that finds
+    # eleven.
     /usr/bin/python3 "$e2e/atspi.py" lines text "getestete Positionen:" 10 >"$work/lines" &
     lines_pid=$!
     wait_until 10 "the list on the accessibility bus" grep -q found "$work/lines"
     xdotool key Tab End shift+Tab Return # the slider to 1000 ms, Start
     wait_until 30 "ten lines in the list" grep -q '^10 ' "$work/lines"
     grab_still
-    grabbed=${EPOCHREALTIME/,/.}
     wait "$lines_pid" || fail "the list's lines: see above"
     read -r _ eleven < <(grep '^11 ' "$work/lines")
-    awk -v g="$grabbed" -v e="$eleven" 'BEGIN { exit !(g < e) }' ||
+    awk -v g="$still_since" -v e="$eleven" 'BEGIN { exit !(g < e) }' ||
         fail "grabbed after the next placement: $(paste -sd' ' "$work/lines")"
     docs_crop "$main"
     ;;
