@@ -15,8 +15,8 @@ PNG_WITHOUT_TIME=(-define "png:exclude-chunks=date,time")
 # one (PICTURE_FUZZ percent), a picture when more than PICTURE_PIXELS pixels differ.
 # Grabs here are alike to the pixel, repeated and across the plain and sanitizer builds;
 # the allowance is for a glyph's edge drawn a shade apart elsewhere. A control moved by
-# one pixel changed 530 pixels, the window's font one pixel larger 359, the list's
-# font 1849, the window's colour 16 steps redder 182,644.
+# one pixel changed 530 pixels, the window's font one pixel larger 359, the list's font
+# set to 19 pixels 1849, the window's colour 16 steps less red 182,644.
 PICTURE_FUZZ=${PICTURE_FUZZ:-6}
 PICTURE_PIXELS=${PICTURE_PIXELS:-50}
 
