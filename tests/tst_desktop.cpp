@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -29,6 +30,8 @@ class DesktopTest : public FormTest<>
 
 private slots:
     void contextMenusAreGerman();
+    void testFontsAreDebians_data();
+    void testFontsAreDebians();
     void windowIcon();
     void windowBelongsToItsEntry();
     void accessibleNames_data();
@@ -55,6 +58,29 @@ void DesktopTest::contextMenusAreGerman()
         QCOMPARE(texts, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
                                      "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
+}
+
+// The tests' own fonts resolve as a Debian desktop with DejaVu resolves them, Qt's
+// default family included: otherwise every measure and picture of the suite would be
+// taken in a font no user sees.
+void DesktopTest::testFontsAreDebians_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("drawnIn");
+    QTest::newRow("the application's default") << QApplication::font() << "DejaVu Sans";
+    QTest::newRow("Sans Serif") << QFont("Sans Serif") << "DejaVu Sans";
+    QTest::newRow("Sans, GTK's default") << QFont("Sans") << "DejaVu Sans";
+    QTest::newRow("sans-serif") << QFont("sans-serif") << "DejaVu Sans";
+    QTest::newRow("the window's MS Sans Serif") << QFont("MS Sans Serif") << "Liberation Sans";
+    QTest::newRow("serif") << QFont("serif") << "DejaVu Serif";
+    QTest::newRow("monospace") << QFont("monospace") << "DejaVu Sans Mono";
+}
+
+void DesktopTest::testFontsAreDebians()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, drawnIn);
+    QCOMPARE(QFontInfo(font).family(), drawnIn);
 }
 
 void DesktopTest::windowIcon()

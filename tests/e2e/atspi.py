@@ -9,6 +9,13 @@ accessible name, as a screen reader does, and waits for them to appear:
   atspi.py extents ROLE NAME    its rectangle on the screen, "x y width height"
   atspi.py focused              the focused control's rectangle, role and name,
                                 "x y width height role name"
+  atspi.py lines ROLE NAME N    finds the control, prints "found", then reads its
+                                text again and again until it has more than N lines,
+                                and prints each count from N on as "COUNT TIME", the
+                                wall clock in seconds when it was read: a program that
+                                answers only between steps is read at each step
+  atspi.py settext ROLE NAME T  replaces the control's text by T, as a screen reader's
+                                user may, also while a dialog keeps input from it
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
 and says what it did not find. Imported, it offers the same lookups and runs nothing."""
@@ -117,6 +124,30 @@ def text(role, name):
     print(wait_for(f"{role} '{name}'", found))
 
 
+def lines(role, name, count):
+    node = wait_for(f"{role} '{name}'", lambda: find(role, name))
+    text_ = node.queryText()
+    print("found", flush=True)
+    deadline = time.monotonic() + SECONDS + count
+    while time.monotonic() < deadline:
+        found = len(text_.getText(0, -1).splitlines())
+        if found >= count:
+            print(found, time.time(), flush=True)
+        if found > count:
+            return
+    sys.exit(f"FAIL: {role} '{name}' had no more than {count} lines in time")
+
+
+def settext(role, name, text_):
+    def done():
+        node = find(role, name)
+        if node is None:
+            return None
+        return node.queryEditableText().setTextContents(text_) or None
+
+    wait_for(f"{role} '{name}' to take a text", done)
+
+
 def screen_rectangle(b):
     return " ".join(str(round(v * SCALE)) for v in (b.x, b.y, b.width, b.height))
 
@@ -145,6 +176,10 @@ def main(argv):
         centre(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] in ("size", "press", "text", "extents"):
         {"size": size, "press": press, "text": text, "extents": extents}[argv[1]](argv[2], argv[3])
+    elif len(argv) == 5 and argv[1] == "lines":
+        lines(argv[2], argv[3], int(argv[4]))
+    elif len(argv) == 5 and argv[1] == "settext":
+        settext(argv[2], argv[3], argv[4])
     elif len(argv) == 2 and argv[1] == "focused":
         focused()
     else:
