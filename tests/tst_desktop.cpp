@@ -74,6 +74,7 @@ void DesktopTest::testFontsAreDebians_data()
     QTest::newRow("the window's MS Sans Serif") << QFont("MS Sans Serif") << "Liberation Sans";
     QTest::newRow("serif") << QFont("serif") << "DejaVu Serif";
     QTest::newRow("monospace") << QFont("monospace") << "DejaVu Sans Mono";
+    QTest::newRow("a family nobody has") << QFont("Nobody Sans") << "DejaVu Sans";
 }
 
 void DesktopTest::testFontsAreDebians()
