@@ -3,6 +3,7 @@
 
 #include "fontheight.h"
 #include "formscroller.h"
+#include "theme.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -324,6 +325,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent)
     substituteMissingFonts();
     setAutoFillBackground(true);
     new FormScroller(this);
+    qGuiApp->installEventFilter(this);
 }
 
 TForm::~TForm() = default;
@@ -342,9 +344,8 @@ QColor TForm::color() const
 
 void TForm::setColor(const QColor& color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    colour_ = color;
+    keepReadable(this, colour_);
 }
 
 int TForm::fontHeight() const
@@ -379,6 +380,10 @@ void TForm::showEvent(QShowEvent* event)
         return;
     }
     shown_ = true;
+    // The controls the layout added after the colour was set.
+    if (colour_.isValid()) {
+        keepReadable(this, colour_);
+    }
     if (outerGeometry_.isValid() && windowHandle() != nullptr) {
         QMargins frame;
         frameLink_ = linkToX11();
@@ -487,6 +492,11 @@ void TForm::moveEvent(QMoveEvent* event)
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The desktop's theme changed: its text colour may no longer read on the window's.
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange &&
+        colour_.isValid()) {
+        keepReadable(this, colour_);
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         fitIntoFrame();
     }

@@ -55,6 +55,8 @@ private:
 
     QRect outerGeometry_;
     QString activeControlName_;
+    // The window's colour as the layout fixes it; invalid where it leaves it to the desktop.
+    QColor colour_;
     bool shown_ = false;
     bool frameFitted_ = false;
     // The frame the window was placed for, in the screen's pixels.
