@@ -74,13 +74,20 @@ bool FormScroller::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+// A dialog that the view owns is a window of its own, placed on the screen: it neither
+// widens the view nor moves with it.
+bool FormScroller::isControl(const QWidget* widget) const
+{
+    return widget != nullptr && !isOwn(widget) && !widget->isWindow();
+}
+
 void FormScroller::update()
 {
     // Extent of the visible controls in unscrolled coordinates.
     QPoint extent;
     for (QObject* object : view_->children()) {
         auto* control = qobject_cast<QWidget*>(object);
-        if (control == nullptr || isOwn(control) || control->isHidden()) {
+        if (!isControl(control) || control->isHidden()) {
             continue;
         }
         const QRect r = control->geometry().translated(offset_);
@@ -156,7 +163,7 @@ void FormScroller::scrollTo(QPoint offset)
     offset_ = offset;
     for (QObject* object : view_->children()) {
         auto* control = qobject_cast<QWidget*>(object);
-        if (control != nullptr && !isOwn(control)) {
+        if (isControl(control)) {
             control->move(control->pos() + delta);
         }
     }

@@ -24,6 +24,7 @@ protected:
 
 private:
     bool isOwn(const QObject* object) const;
+    bool isControl(const QWidget* widget) const;
     void update();
     void scrollTo(QPoint offset);
     void ensureVisible(const QWidget* control);

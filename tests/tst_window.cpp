@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,7 @@ private slots:
     void focusUpwardsComesIntoView();
     void wheelScrollsAlongTheOnlyBar_data();
     void wheelScrollsAlongTheOnlyBar();
+    void dialogNeitherWidensNorScrolls();
     void boardTextFromTopLeft_data();
     void boardTextFromTopLeft();
 
@@ -228,6 +230,39 @@ void WindowTest::wheelScrollsAlongTheOnlyBar()
     QVERIFY2(moved == Qt::Horizontal ? shift.x() < 0 && shift.y() == 0
                                      : shift.y() < 0 && shift.x() == 0,
              qPrintable(QStringLiteral("moved by %1,%2").arg(shift.x()).arg(shift.y())));
+}
+
+// A dialog the window owns, standing on the screen beyond the window's controls, brings
+// no scroll bars when a control shows or hides meanwhile (as all do when the window is
+// minimised and restored), and stays where it stands when the view scrolls.
+void WindowTest::dialogNeitherWidensNorScrolls()
+{
+    show();
+    const auto visibleBars = [this] {
+        int count = 0;
+        for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            count += bar->isVisible() ? 1 : 0;
+        }
+        return count;
+    };
+    QDialog dialog(form_.get());
+    dialog.setGeometry(QRect(form_->mapToGlobal(QPoint(300, 450)), QSize(300, 200)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    find("PauseLabel")->show();
+    find("PauseLabel")->hide();
+    QCOMPARE(visibleBars(), 0);
+
+    form_->resize(250, 250);
+    QCOMPARE(visibleBars(), 2);
+    const QPoint placed = dialog.pos();
+    for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        bar->setValue(bar->maximum());
+    }
+    QVERIFY(find("Spielfeld")->x() < 40);
+    QCOMPARE(dialog.pos(), placed);
+    form_->resize(490, 554);
+    QCOMPARE(visibleBars(), 0);
 }
 
 void WindowTest::boardTextFromTopLeft_data()

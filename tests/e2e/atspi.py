@@ -9,6 +9,7 @@ accessible name, as a screen reader does, and waits for them to appear:
   atspi.py extents ROLE NAME    its rectangle on the screen, "x y width height"
   atspi.py focused              the focused control's rectangle, role and name,
                                 "x y width height role name"
+  atspi.py count ROLE           how many showing controls have the role, at once
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
 and says what it did not find. Imported, it offers the same lookups and runs nothing."""
@@ -140,6 +141,11 @@ def focused():
     print(wait_for("focused control", found))
 
 
+def count(role):
+    print(sum(1 for app in programs() for node in walk(app)
+              if node.getRoleName() == role and showing(node)))
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "centre":
         centre(argv[2], argv[3])
@@ -147,6 +153,8 @@ def main(argv):
         {"size": size, "press": press, "text": text, "extents": extents}[argv[1]](argv[2], argv[3])
     elif len(argv) == 2 and argv[1] == "focused":
         focused()
+    elif len(argv) == 3 and argv[1] == "count":
+        count(argv[2])
     else:
         sys.exit(__doc__)
 
