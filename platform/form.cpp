@@ -320,11 +320,10 @@ void fillArea(xcb_window_t window, const QRect& client, const QMargins& frame, c
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent)
+TForm::TForm(QWidget* parent) : QWidget(parent), scroller_(new FormScroller(this))
 {
     substituteMissingFonts();
     setAutoFillBackground(true);
-    new FormScroller(this);
     qGuiApp->installEventFilter(this);
 }
 
@@ -366,6 +365,12 @@ void TForm::setActiveControl(QWidget* control)
 void TForm::setActiveControlName(const QString& name)
 {
     activeControlName_ = name;
+}
+
+void TForm::setDialogSubjectName(const QString& name)
+{
+    dialogSubjectName_ = name;
+    scroller_->setDialogSubject(name);
 }
 
 // Where the designed rectangle does not fit the screen (a small screen, a large scale

@@ -2,7 +2,9 @@
 // The main window under any desktop theme, its view when it is smaller than its
 // controls, and where the board's texts are painted.
 #include "Unit1.h"
+#include "dialoganswerer.h"
 #include "findcontrol.h"
+#include "messagebox.h"
 #include "stringgrid.h"
 #include "theme.h"
 
@@ -84,6 +86,8 @@ private slots:
     void wheelScrollsAlongTheOnlyBar_data();
     void wheelScrollsAlongTheOnlyBar();
     void dialogNeitherWidensNorScrolls();
+    void solutionBringsTheBoardIntoView_data();
+    void solutionBringsTheBoardIntoView();
     void boardTextFromTopLeft_data();
     void boardTextFromTopLeft();
 
@@ -263,6 +267,63 @@ void WindowTest::dialogNeitherWidensNorScrolls()
     QCOMPARE(dialog.pos(), placed);
     form_->resize(490, 554);
     QCOMPARE(visibleBars(), 0);
+}
+
+void WindowTest::solutionBringsTheBoardIntoView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller than the board both ways") << QSize(250, 250);
+    QTest::newRow("lower than the board") << QSize(470, 260);
+    QTest::newRow("narrower than the board") << QSize(260, 520);
+    QTest::newRow("board fits, the rest not") << QSize(360, 330);
+}
+
+// While a solution's dialog asks about it, the view shows as much of the board as fits,
+// from its labels, whatever control has the focus; the dialog stays at the middle of the
+// screen.
+void WindowTest::solutionBringsTheBoardIntoView()
+{
+    QFETCH(QSize, size);
+    show(size);
+    auto* grid = find("Spielfeld");
+    QStringList seen;
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
+        if (!seen.isEmpty()) {
+            return QStringLiteral("OK");
+        }
+        QRect port = form_->rect();
+        for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (bar->isVisible()) {
+                port &= bar->orientation() == Qt::Vertical ? QRect(0, 0, bar->x(), port.height())
+                                                           : QRect(0, 0, port.width(), bar->y());
+            }
+        }
+        const QRect board = grid->geometry();
+        const QSize shown = (board & port).size();
+        const QSize fits(qMin(board.width(), port.width()), qMin(board.height(), port.height()));
+        if (shown != fits) {
+            seen << QStringLiteral("board %1,%2 shown %3x%4 of %5x%6 that fit")
+                        .arg(board.x())
+                        .arg(board.y())
+                        .arg(shown.width())
+                        .arg(shown.height())
+                        .arg(fits.width())
+                        .arg(fits.height());
+        } else if (board.width() > port.width() && board.x() != 0) {
+            seen << QStringLiteral("board from x = %1, not from its labels").arg(board.x());
+        } else if (board.height() > port.height() && board.y() != 0) {
+            seen << QStringLiteral("board from y = %1, not from its labels").arg(board.y());
+        }
+        const QPoint middle = box->screen()->availableGeometry().center();
+        if ((box->geometry().center() - middle).manhattanLength() > 2) {
+            seen << QStringLiteral("dialog away from the screen's middle");
+        }
+        return QStringLiteral("OK");
+    });
+    // The view stands at the check box, at the bottom, when the first solution is found.
+    find<QPushButton>("StartButton")->click();
+    QCOMPARE(answerer.answered(), 92);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'; ')));
 }
 
 void WindowTest::boardTextFromTopLeft_data()
