@@ -323,7 +323,7 @@ void WindowTest::solutionBringsTheBoardIntoView()
     // The view stands at the check box, at the bottom, when the first solution is found.
     find<QPushButton>("StartButton")->click();
     QCOMPARE(answerer.answered(), 92);
-    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'; ')));
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral("; "))));
 }
 
 void WindowTest::boardTextFromTopLeft_data()
