@@ -33,7 +33,7 @@ QString waylandDisplay()
     return named.isEmpty() ? QStringLiteral("wayland-0") : named;
 }
 
-// One German line that names each display Qt tried, in the order it tried them.
+// One German line that names each display Qt tried: the X display, the Wayland one, or both.
 void failedStart()
 {
     const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
