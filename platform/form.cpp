@@ -3,6 +3,7 @@
 
 #include "fontheight.h"
 #include "formscroller.h"
+#include "theme.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -319,11 +320,11 @@ void fillArea(xcb_window_t window, const QRect& client, const QMargins& frame, c
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent)
+TForm::TForm(QWidget* parent) : QWidget(parent), scroller_(new FormScroller(this))
 {
     substituteMissingFonts();
     setAutoFillBackground(true);
-    new FormScroller(this);
+    qGuiApp->installEventFilter(this);
 }
 
 TForm::~TForm() = default;
@@ -342,9 +343,8 @@ QColor TForm::color() const
 
 void TForm::setColor(const QColor& color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    colour_ = color;
+    keepReadable(this, colour_);
 }
 
 int TForm::fontHeight() const
@@ -367,6 +367,12 @@ void TForm::setActiveControlName(const QString& name)
     activeControlName_ = name;
 }
 
+void TForm::setDialogSubjectName(const QString& name)
+{
+    dialogSubjectName_ = name;
+    scroller_->setDialogSubject(name);
+}
+
 // Where the designed rectangle does not fit the screen (a small screen, a large scale
 // factor), the window moves onto it, and is made smaller where it must: its scroll bars
 // then show. On X11 the window manager is asked for the frame before the window is
@@ -379,6 +385,10 @@ void TForm::showEvent(QShowEvent* event)
         return;
     }
     shown_ = true;
+    // The controls the layout added after the colour was set.
+    if (colour_.isValid()) {
+        keepReadable(this, colour_);
+    }
     if (outerGeometry_.isValid() && windowHandle() != nullptr) {
         QMargins frame;
         frameLink_ = linkToX11();
@@ -487,6 +497,11 @@ void TForm::moveEvent(QMoveEvent* event)
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The desktop's theme changed: its text colour may no longer read on the window's.
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange &&
+        colour_.isValid()) {
+        keepReadable(this, colour_);
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         fitIntoFrame();
     }

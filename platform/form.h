@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+class FormScroller;
 struct FrameLink;
 
 class TForm : public QWidget
@@ -19,6 +20,7 @@ class TForm : public QWidget
     Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
     Q_PROPERTY(QString activeControlName READ activeControlName WRITE setActiveControlName)
+    Q_PROPERTY(QString dialogSubjectName READ dialogSubjectName WRITE setDialogSubjectName)
 
 public:
     explicit TForm(QWidget* parent = nullptr);
@@ -39,6 +41,11 @@ public:
     QString activeControlName() const { return activeControlName_; }
     void setActiveControlName(const QString& name);
 
+    // The control that the window's modal dialogs are about: where the window is smaller
+    // than its controls, it is brought into view while such a dialog is open.
+    QString dialogSubjectName() const { return dialogSubjectName_; }
+    void setDialogSubjectName(const QString& name);
+
 Q_SIGNALS:
     // The form was closed; what follows is up to whoever created it.
     void closed();
@@ -55,6 +62,10 @@ private:
 
     QRect outerGeometry_;
     QString activeControlName_;
+    QString dialogSubjectName_;
+    FormScroller* scroller_;
+    // The window's colour as the layout fixes it; invalid where it leaves it to the desktop.
+    QColor colour_;
     bool shown_ = false;
     bool frameFitted_ = false;
     // The frame the window was placed for, in the screen's pixels.

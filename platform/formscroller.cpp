@@ -68,10 +68,24 @@ bool FormScroller::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    } else if (auto* widget = static_cast<QWidget*>(watched); widget->isWindow()) {
+        if (event->type() == QEvent::Show && widget->isModal()) {
+            dialog_ = widget;
+            showSubject();
+        } else if (event->type() == QEvent::Hide && widget == dialog_) {
+            dialog_ = nullptr;
+        }
     } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         update();
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A dialog that the view owns is a window of its own, placed on the screen: it neither
+// widens the view nor moves with it.
+bool FormScroller::isControl(const QWidget* widget) const
+{
+    return widget != nullptr && !isOwn(widget) && !widget->isWindow();
 }
 
 void FormScroller::update()
@@ -80,7 +94,7 @@ void FormScroller::update()
     QPoint extent;
     for (QObject* object : view_->children()) {
         auto* control = qobject_cast<QWidget*>(object);
-        if (control == nullptr || isOwn(control) || control->isHidden()) {
+        if (!isControl(control) || control->isHidden()) {
             continue;
         }
         const QRect r = control->geometry().translated(offset_);
@@ -115,8 +129,10 @@ void FormScroller::update()
          {static_cast<QWidget*>(horizontal_), static_cast<QWidget*>(vertical_), corner_}) {
         own->raise();
     }
-    // A window made smaller keeps the focus in view.
-    if (QWidget* focus = view_->focusWidget(); focus != nullptr && !isOwn(focus)) {
+    // A window made smaller keeps the focus in view, or what a dialog is about.
+    if (dialog_ != nullptr) {
+        showSubject();
+    } else if (QWidget* focus = view_->focusWidget(); focus != nullptr && !isOwn(focus)) {
         ensureVisible(focus);
     }
 }
@@ -147,6 +163,34 @@ void FormScroller::ensureVisible(const QWidget* control)
     follow(vertical_, wanted.y(), wanted.height(), port_.height(), offset_.y());
 }
 
+// Scrolls as little as brings the dialog's subject into view, with a margin where there
+// is room for one; a subject larger than the view shows from its top-left corner, where
+// a board has its labels.
+void FormScroller::showSubject()
+{
+    const auto* subject = view_->findChild<QWidget*>(dialogSubject_, Qt::FindDirectChildrenOnly);
+    if (dialogSubject_.isEmpty() || subject == nullptr || subject->isHidden() ||
+        (!horizontal_->isVisible() && !vertical_->isVisible())) {
+        return;
+    }
+    const QRect wanted(subject->pos() + offset_, subject->size());
+    const auto show = [](QScrollBar* bar, int start, int length, int shown, int from) {
+        const int room = shown - length;
+        if (room < 0) {
+            bar->setValue(start);
+            return;
+        }
+        const int margin = qMin(focusMargin, room / 2);
+        if (start - margin < from) {
+            bar->setValue(start - margin);
+        } else if (start + length + margin > from + shown) {
+            bar->setValue(start + length + margin - shown);
+        }
+    };
+    show(horizontal_, wanted.x(), wanted.width(), port_.width(), offset_.x());
+    show(vertical_, wanted.y(), wanted.height(), port_.height(), offset_.y());
+}
+
 void FormScroller::scrollTo(QPoint offset)
 {
     const QPoint delta = offset_ - offset;
@@ -156,7 +200,7 @@ void FormScroller::scrollTo(QPoint offset)
     offset_ = offset;
     for (QObject* object : view_->children()) {
         auto* control = qobject_cast<QWidget*>(object);
-        if (control != nullptr && !isOwn(control)) {
+        if (isControl(control)) {
             control->move(control->pos() + delta);
         }
     }

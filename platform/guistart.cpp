@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -19,20 +21,47 @@ struct Message
 // What Qt says while it starts: kept back, and passed on only once it has started.
 std::vector<Message> kept;
 bool triedX11 = false;
+// The platforms whose plugin Qt tried and could not start, in its order.
+QStringList tried;
 QString programName = QStringLiteral("achtdamen");
 
+// The Wayland display Qt's Wayland platform connects to: WAYLAND_DISPLAY, or Wayland's
+// default name.
+QString waylandDisplay()
+{
+    const QString named = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
+    return named.isEmpty() ? QStringLiteral("wayland-0") : named;
+}
+
+// One German line that names each display Qt tried: the X display, the Wayland one, or both.
 void failedStart()
 {
     const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    bool x11 = triedX11 && tried.isEmpty();
+    bool wayland = false;
+    for (const QString& platform : std::as_const(tried)) {
+        x11 = x11 || platform == QLatin1String("xcb");
+        wayland = wayland || platform.startsWith(QLatin1String("wayland"));
+    }
+    const QString toWayland = QStringLiteral("zur Wayland-Anzeige „%1“").arg(waylandDisplay());
     QString line;
-    if (triedX11 && display.isEmpty()) {
-        line = QStringLiteral("%1: Keine Anzeige angegeben (DISPLAY ist nicht gesetzt); das "
+    if (x11 && display.isEmpty()) {
+        line = QStringLiteral("%1: Keine Anzeige angegeben (DISPLAY ist nicht gesetzt)%2; das "
                               "Programm braucht eine grafische Sitzung.")
-                   .arg(programName);
-    } else if (triedX11) {
-        line = QStringLiteral("%1: Keine Verbindung zur Anzeige „%2“ möglich; das Programm "
-                              "braucht eine grafische Sitzung.")
-                   .arg(programName, display);
+                   .arg(programName,
+                        wayland ? QStringLiteral(" und keine Verbindung %1 möglich").arg(toWayland)
+                                : QString());
+    } else if (x11 || wayland) {
+        QStringList targets;
+        if (x11) {
+            targets << QStringLiteral("zur Anzeige „%1“").arg(display);
+        }
+        if (wayland) {
+            targets << toWayland;
+        }
+        line = QStringLiteral("%1: Keine Verbindung %2 möglich; das Programm braucht eine "
+                              "grafische Sitzung.")
+                   .arg(programName, targets.join(QStringLiteral(" und ")));
     } else {
         line = QStringLiteral("%1: Keine grafische Oberfläche verfügbar (Qt-Plattform „%2“).")
                    .arg(programName, QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
@@ -69,6 +98,11 @@ void keepBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     const QByteArray category = context.category != nullptr ? context.category : "";
     if (category.startsWith("qt.qpa.xcb")) {
         triedX11 = true;
+    }
+    static const QRegularExpression notLoaded(
+        QStringLiteral("^Could not load the Qt platform plugin \"([^\"]+)\""));
+    if (const auto match = notLoaded.match(text); match.hasMatch()) {
+        tried << match.captured(1);
     }
     if (type == QtFatalMsg) {
         failedStart();

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "stringgrid.h"
 
+#include "theme.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// The lines between the board cells stand out from them at least as a light theme's grey
+// lines on white do; a dark theme's mid colour may be as dark as its cells.
+constexpr double lineContrast = 1.9;
 
 class CellPainter : public QStyledItemDelegate
 {
@@ -32,7 +38,9 @@ public:
             background = colour(QPalette::Button);
             text = colour(QPalette::ButtonText);
         } else {
-            painter->fillRect(option.rect, colour(QPalette::Mid));
+            painter->fillRect(option.rect,
+                              distinctFrom(colour(QPalette::Base), colour(QPalette::Mid),
+                                           colour(QPalette::Text), lineContrast));
             if (col == grid_->fixedCols() && row == grid_->fixedRows()) {
                 background = colour(QPalette::Highlight);
                 text = colour(QPalette::HighlightedText);

@@ -16,6 +16,7 @@ accessible name, as a screen reader does, and waits for them to appear:
                                 answers only between steps is read at each step
   atspi.py settext ROLE NAME T  replaces the control's text by T, as a screen reader's
                                 user may, also while a dialog keeps input from it
+  atspi.py count ROLE           how many showing controls have the role, at once
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
 and says what it did not find. Imported, it offers the same lookups and runs nothing."""
@@ -171,6 +172,11 @@ def focused():
     print(wait_for("focused control", found))
 
 
+def count(role):
+    print(sum(1 for app in programs() for node in walk(app)
+              if node.getRoleName() == role and showing(node)))
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "centre":
         centre(argv[2], argv[3])
@@ -182,6 +188,8 @@ def main(argv):
         settext(argv[2], argv[3], argv[4])
     elif len(argv) == 2 and argv[1] == "focused":
         focused()
+    elif len(argv) == 3 and argv[1] == "count":
+        count(argv[2])
     else:
         sys.exit(__doc__)
 

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window appears at its final outer rectangle: the screen, grabbed again and again
-# from before the start until the window is up, shows nothing but that rectangle (or
-# nothing at all before the first frame is drawn), never a larger or smaller frame first.
+# The window appears at its final outer rectangle: from the X server's events, every
+# place and size at which a top-level window (the program's, or the frame around it)
+# showed from before the start until the window is up is that rectangle, never a larger
+# or smaller frame first, however briefly.
 # shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 start_x
-"$SCREENGRABS" "${GRAB_SECONDS:-2}" >"$work/grabs" &
-grabs_pid=$!
-wait_until 10 "the first screen grab" test -s "$work/grabs"
+"$MAPWATCH" >"$work/shown" &
+watch_pid=$!
+wait_until 10 "the watch of the windows" grep -q '^watching$' "$work/shown"
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')
 atspi centre "push button" Start >/dev/null
-wait "$grabs_pid" || fail "the screen grabs failed"
-outer=$(outer_geometry "$main")
-sequence=$(grep -v -e '^grabs ' -e ' none$' "$work/grabs" | cut -d' ' -f2- | uniq | paste -sd';')
-echo "screen grabs, milliseconds after the first and what shows: $(grep -v '^grabs ' "$work/grabs" | paste -sd';') ($(grep '^grabs ' "$work/grabs"))"
+# The watch has seen the window at its designed place, which fits this screen.
+outer="202,230 490x554"
+last_shown() {
+    [ "$(tail -n1 "$work/shown" | cut -d' ' -f3-)" = "$outer" ]
+}
+wait_until 10 "the window's outer rectangle $outer in the watch" last_shown
+stop "$watch_pid"
+sequence=$(grep -v '^watching$' "$work/shown" | cut -d' ' -f3- | uniq | paste -sd';')
+echo "windows shown, milliseconds after the watch's start, window and rectangle: $(grep -v '^watching$' "$work/shown" | paste -sd';')"
+[ "$(outer_geometry "$main")" = "$outer" ] || fail "the window stands at $(outer_geometry "$main")"
 [ "$sequence" = "$outer" ] || fail "the window showed as $sequence before its outer rectangle $outer"
 "$WMCLOSE" "$main"
 expect_exit 10 0 "closed"
