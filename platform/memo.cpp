@@ -62,6 +62,9 @@ private:
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     auto* text = new QTextDocument(this);
+    // A new document has the application's font; the widget's, inherited from its window
+    // by now, follows it only on a later change.
+    text->setDefaultFont(font());
     text->setDocumentLayout(new WrapChoosingLayout(text, this));
     setDocument(text);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The list's line wrapping: at word boundaries, and any paste taken at once, however long
-// its lines.
+// its lines; its lines laid out in the window's font.
+#include "Unit1.h"
+#include "findcontrol.h"
 #include "memo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
@@ -20,6 +23,8 @@ private slots:
     void pasteIsWrapped_data();
     void pasteIsWrapped();
     void deletingTheLongRunWrapsAtWordsAgain();
+    void linesAreLaidOutInTheDesignedFont_data();
+    void linesAreLaidOutInTheDesignedFont();
 
 private:
     void paste(const QString& text);
@@ -62,6 +67,11 @@ void MemoTest::pasteIsWrapped_data()
     QTest::newRow("words") << QStringLiteral("Wort ab ").repeated(2000) << true;
     QTest::newRow("words joined by no-break spaces")
         << QStringLiteral("Wort\u00a0").repeated(250) << false;
+    // The long run in a later line than the first.
+    QTest::newRow("a short line, then a 50 kB line")
+        << QStringLiteral("a1\n") + QString(50'000, u'x') << false;
+    QTest::newRow("words, then a run of 1001 two lines on")
+        << QStringLiteral("Wort ab\nab\n") + QString(1001, u'x') << false;
 }
 
 // Every line of the paste lies within the list's width, so nothing is cut at its right
@@ -106,6 +116,62 @@ void MemoTest::deletingTheLongRunWrapsAtWordsAgain()
     QTest::keyClick(memo_.get(), Qt::Key_Delete);
     paste(QStringLiteral("Wort "));
     QCOMPARE(memo_->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void MemoTest::linesAreLaidOutInTheDesignedFont_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("appended by the program") << QStringLiteral("append");
+    QTest::newRow("pasted") << QStringLiteral("paste");
+    QTest::newRow("typed") << QStringLiteral("type");
+}
+
+// The list in the window draws its lines in the window's 24-pixel font, not in the
+// application's default font: the document's font, and the pitch of the lines laid out.
+void MemoTest::linesAreLaidOutInTheDesignedFont()
+{
+    QFETCH(QString, how);
+    memo_.reset();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    findControl<QCheckBox>(&form, "SuchCheckbox")->click();
+    auto* list = findControl<TMemo>(&form, "Positionsliste");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->font().pixelSize(), 24);
+    if (how == u"append") {
+        for (const char* line : {"a1", "b3", "c5"}) {
+            list->appendLine(QString::fromLatin1(line));
+        }
+    } else if (how == u"paste") {
+        QApplication::clipboard()->setText(QStringLiteral("a1\nb3\nc5"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        list->setFocus();
+        QTest::keyClicks(list, QStringLiteral("a1"));
+        for (const char* line : {"b3", "c5"}) {
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClicks(list, QString::fromLatin1(line));
+        }
+    }
+    QCOMPARE(list->lineCount(), 3);
+    QCOMPARE(list->document()->defaultFont().pixelSize(), 24);
+
+    // The pitch of a line laid out alone in the designed font.
+    QTextLayout alone(QStringLiteral("a1"), list->font());
+    alone.beginLayout();
+    QTextLine line = alone.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1000);
+    const qreal pitch = line.height();
+    alone.endLayout();
+    QVERIFY2(pitch > 24, qPrintable(QString::number(pitch)));
+    for (QTextBlock block = list->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        QCOMPARE(layout->lineCount(), 1);
+        QCOMPARE(layout->lineAt(0).height(), pitch);
+    }
 }
 
 QTEST_MAIN(MemoTest)
