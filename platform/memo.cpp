@@ -65,7 +65,7 @@ protected:
                                 block.revision(),
                                 layout->lineCount(),
                                 lastLine.y() + lastLine.height(),
-                                document()->textWidth(),
+                                lastLine.width(),
                                 document()->documentMargin(),
                                 block.next().isValid(),
                                 block.isVisible(),

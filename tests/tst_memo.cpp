@@ -5,6 +5,7 @@
 #include "findcontrol.h"
 #include "memo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +24,7 @@ private slots:
     void pasteIsWrapped_data();
     void pasteIsWrapped();
     void deletingTheLongRunWrapsAtWordsAgain();
+    void longLineMeasuresAsInAStockList();
     void linesAreLaidOutInTheDesignedFont_data();
     void linesAreLaidOutInTheDesignedFont();
 
@@ -116,6 +118,47 @@ void MemoTest::deletingTheLongRunWrapsAtWordsAgain()
     QTest::keyClick(memo_.get(), Qt::Key_Delete);
     paste(QStringLiteral("Wort "));
     QCOMPARE(memo_->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// A long pasted line keeps its measured size only while it stays as it is: after lines
+// appended below it, a key typed into it and a narrower list, each block is as tall as in
+// a stock list holding the same text at the same width.
+void MemoTest::longLineMeasuresAsInAStockList()
+{
+    paste(QStringLiteral("a1\n") + QString(20'000, u'x'));
+    for (const char* line : {"b3", "c5"}) {
+        memo_->appendLine(QString::fromLatin1(line));
+    }
+    QPlainTextEdit stock;
+    stock.setFont(memo_->font());
+    stock.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    stock.setWordWrapMode(memo_->wordWrapMode());
+    stock.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stock.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stock.resize(memo_->size());
+    stock.show();
+    const auto sameHeights = [&](const char* when) {
+        stock.setPlainText(memo_->toPlainText());
+        const QAbstractTextDocumentLayout* ours = memo_->document()->documentLayout();
+        const QAbstractTextDocumentLayout* theirs = stock.document()->documentLayout();
+        QCOMPARE(memo_->document()->blockCount(), stock.document()->blockCount());
+        QTextBlock block = memo_->document()->begin();
+        QTextBlock other = stock.document()->begin();
+        for (; block.isValid(); block = block.next(), other = other.next()) {
+            QVERIFY2(ours->blockBoundingRect(block).height() ==
+                         theirs->blockBoundingRect(other).height(),
+                     qPrintable(QStringLiteral("%1, block %2").arg(when).arg(block.blockNumber())));
+        }
+    };
+    sameHeights("appended");
+    QTextCursor inLongLine(memo_->document()->findBlockByNumber(1));
+    inLongLine.movePosition(QTextCursor::EndOfBlock);
+    memo_->setTextCursor(inLongLine);
+    QTest::keyClicks(memo_.get(), QString(200, u'y'));
+    sameHeights("typed");
+    memo_->resize(40, 433);
+    stock.resize(40, 433);
+    sameHeights("narrower");
 }
 
 void MemoTest::linesAreLaidOutInTheDesignedFont_data()
