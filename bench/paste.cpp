@@ -160,6 +160,8 @@ void benchTyping()
              firstDialogAfter(QString()), "<= 500 ms");
     for (const auto& paste : typed) {
         const std::vector<double> ourKeys = typeAfterPaste(ours.list, paste.text, 5);
+        // Emptied first: the last text laid out again in the new mode could take minutes.
+        stock.list.clear();
         stock.list.setWordWrapMode(ours.list->wordWrapMode());
         const std::vector<double> stockKeys = typeAfterPaste(&stock.list, paste.text, 5);
         printRow(std::string("a key after a paste, ms: ") + paste.name, ourKeys, median(stockKeys),
