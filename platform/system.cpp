@@ -60,7 +60,7 @@ void Sleep(std::uint32_t milliseconds)
     }
     // A screen reader's questions reach the GUI thread as posted meta-calls, as do the
     // answers to its own; nothing else is handled, neither input nor painting.
-    constexpr Clock::duration slice = std::chrono::milliseconds(10);
+    constexpr Clock::duration slice = std::chrono::milliseconds(1);
     const Clock::time_point end = Clock::now() + length;
     for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
         std::this_thread::sleep_for(std::min(end - now, slice));

@@ -113,7 +113,8 @@ void AccessibilityTest::pauseAnswersOnlyMetaCalls()
     QFETCH(int, milliseconds);
     bool called = false;
     QObject target;
-    QMetaObject::invokeMethod(&target, [&called] { called = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &target, [&called] { called = true; }, Qt::QueuedConnection);
     PostedEvents posted;
     QCoreApplication::postEvent(&posted, new QEvent(QEvent::User));
     QElapsedTimer timer;

@@ -58,6 +58,8 @@ for pause in "${pauses[@]}"; do
     : >"$ORCA_EVENTS"
     start_displayed_search "$main" "$key"
     hear "Enter" >/dev/null
+    # Start moves the focus to the check box; where Orca says so, that is waited for.
+    hear_within "$patience" "Zeige Suchstrategie Kontrollkästchen*" || true
     delays=()
     keys=(shift+Tab Tab)
     n=0
@@ -73,7 +75,10 @@ for pause in "${pauses[@]}"; do
         n=$((n + 1))
         sent=$(date +%s.%N)
         xdotool key "$k"
-        if hear_within "$patience" '@(Pausenzeit*|Zeige Suchstrategie Kontrollkästchen*|OK Druckknopf.|Abbrechen Druckknopf.|Alarm*)'; then
+        # Shift+Tab moves from the check box to the track bar, Tab back.
+        focus="Zeige Suchstrategie Kontrollkästchen*"
+        [ "$k" = Tab ] || focus="Pausenzeit*"
+        if hear_within "$patience" "@($focus|OK Druckknopf.|Abbrechen Druckknopf.|Alarm*)"; then
             [[ $heard_line != Alarm* ]] || continue
             delay=$(awk -v a="$sent" -v b="$heard_at" 'BEGIN { printf "%.3f", b - a }')
         else
@@ -84,6 +89,7 @@ for pause in "${pauses[@]}"; do
         printf '%-6s %-10s %s  %s\n' "$pause" "$k" "$delay" "$heard_line"
     done
     largest=$(awk '$2 > m { m = $2 } END { print m + 0 }' "$ORCA_EVENTS")
+    cp "$ORCA_EVENTS" "$OUT_DIR/orca-events-$pause.txt"
     stats=$(printf '%s\n' "${delays[@]}" | sort -g |
         awk '{ d[NR] = $1 } END { m = NR % 2 ? d[(NR + 1) / 2] : (d[NR / 2] + d[NR / 2 + 1]) / 2
               printf "%.3f %.3f", m, d[NR] }')

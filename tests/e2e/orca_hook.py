@@ -13,7 +13,7 @@ _speech = open("@SPEECH@", "a", buffering=1, encoding="utf-8")
 
 
 def _record(text):
-    _speech.write("%.3f %s\n" % (time.time(), " ".join(text.split())))
+    _speech.write("%.3f %s\n" % (time.time(), text.replace("\n", " ")))
 
 
 _speak = orca.speech._speak
@@ -27,7 +27,7 @@ def _speakHook(text, acss, interrupt):
 
 
 def _speakKeyEventHook(event, acss=None):
-    _record("%s %s" % (event.getKeyName(), event.getLockingStateString()))
+    _record(("%s %s" % (event.getKeyName(), event.getLockingStateString())).strip())
     _speakKeyEvent(event, acss)
 
 
