@@ -115,18 +115,19 @@ hear "OK Druckknopf."
 # The error box for a counter that is no number, announced each time: the counter,
 # shown since the first solution, two controls back from the check box.
 xdotool key Return
+hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
 for try in 1 2 3 4 5; do
     if [ "$try" -gt 1 ]; then
         xdotool key shift+Tab
         hear "Start Druckknopf."
         xdotool key Return
-        hear "Enter"
+        hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
     fi
     xdotool key shift+Tab shift+Tab
     hear "Lösung Nr.:*"
     xdotool key ctrl+a
     xdotool type abc
-    hear "Alarm *"
+    hear "Alarm achtdamen."
     hear "'abc' ist kein gültiger Integerwert."
     hear "OK Druckknopf."
     echo "error box $try of 5 announced"
