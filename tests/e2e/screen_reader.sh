@@ -79,7 +79,9 @@ hear "OK Druckknopf."
 xdotool key Return
 
 # saying KEYS PATTERN: presses the keys and fails unless Orca says what matches within
-# the longest pause plus 500 ms.
+# the pause plus 500 ms; the sanitizers make the program about three times slower.
+limit=600
+[ -z "${ASAN_OPTIONS:-}" ] || limit=1800
 saying() {
     local sent delay
     sent=$EPOCHREALTIME
@@ -87,7 +89,8 @@ saying() {
     hear "$2"
     delay=$(awk -v a="$sent" -v b="$heard_at" 'BEGIN { printf "%d", (b - a) * 1000 }')
     echo "after $1: $delay ms"
-    [ "$delay" -le 600 ] || fail "Orca said '$2' $delay ms after $1, in a search pausing 100 ms"
+    [ "$delay" -le "$limit" ] ||
+        fail "Orca said '$2' $delay ms after $1, in a search pausing 100 ms (at most $limit)"
 }
 
 # A displayed search at 100 ms: the focus the keys move is said at once, and the first
