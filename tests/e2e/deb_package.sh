@@ -87,6 +87,7 @@ mkdir "$fresh"
 tar -x -C "$fresh" -f "$roots/bookworm-amd64-important.tar"
 mkdir -p "$fresh/debs" "$fresh/dev" "$fresh/proc"
 cp "$out"/*.deb "$e2e_dir/fresh_install.sh" "$e2e_dir/../../scripts/xvfb.sh" "$fresh/debs/"
+# shellcheck disable=SC2016 # $1 is the inner shell's
 unshare --mount --propagation private --pid --fork sh -c \
     'mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" && exec chroot "$1" /debs/fresh_install.sh' \
     sh "$fresh" >"$work/fresh.log" 2>&1 || fail "on a fresh Debian 12 root: $(tail -n 30 "$work/fresh.log")"

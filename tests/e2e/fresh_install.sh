@@ -61,8 +61,10 @@ gone=$(comm -23 /tmp/before /tmp/after)
     echo "FAIL: gone after the purge: $gone"
     exit 1
 }
-[ -z "$(dpkg -l "${names[@]}" 2>/dev/null | grep '^.[^n]')" ] || {
-    echo "FAIL: dpkg still knows: $(dpkg -l "${names[@]}")"
-    exit 1
-}
+for name in "${names[@]}"; do
+    ! dpkg-query -W "$name" >/dev/null 2>&1 || {
+        echo "FAIL: dpkg still knows $name: $(dpkg -l "$name")"
+        exit 1
+    }
+done
 echo "purged with what they brought in: no file left, nothing in dpkg's database"
