@@ -12,13 +12,16 @@ apt-get update -qq
 # What shows the program's window, there before the packages come.
 apt-get install -y -qq --no-install-recommends xvfb xdotool >/dev/null
 
-# Every file and folder of the root, less what apt and dpkg keep of their own doings.
+# Every file and folder of the root, less what apt and dpkg keep of their own doings (their
+# logs, caches and lists, and dpkg's backups of its database files).
 files() {
     find / -xdev \( -path /proc -o -path /dev -o -path /tmp -o -path /debs -o -path /run \
-        -o -path /var/log -o -path /var/cache/apt -o -path /var/lib/apt/lists \) -prune \
-        -o -print | sort
+        -o -path /var/log -o -path /var/cache/apt -o -path /var/lib/apt/lists \
+        -o -path '/var/lib/dpkg/*-old' \) -prune -o -print | sort
 }
 files >/tmp/before
+packages() { dpkg-query -W -f='${Package}\n' | sort; }
+packages >/tmp/packages-before
 
 mapfile -t debs < <(ls /debs/*.deb)
 apt-get install -y -qq "${debs[@]}" >/tmp/install.log || {
@@ -26,7 +29,7 @@ apt-get install -y -qq "${debs[@]}" >/tmp/install.log || {
     exit 1
 }
 mapfile -t names < <(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Package; done)
-echo "installed: $(dpkg-query -W -f='${Package} ${Version}, ' "${names[@]}")"
+echo "installed: $(dpkg-query -W -f='${Package} ${Version}\n' "${names[@]}" | paste -sd,)"
 
 runtime=$(mktemp -d)
 start_xvfb "$runtime" 1280x1024x24
@@ -46,7 +49,9 @@ kill "$app" "$(cat "$runtime/xvfb.pid")"
 wait 2>/dev/null || true
 rm -rf "$runtime"
 
-apt-get purge -y -qq --autoremove "${names[@]}" >/tmp/purge.log || {
+# Ours, and what apt installed for them.
+mapfile -t brought < <(packages | comm -13 /tmp/packages-before -)
+apt-get purge -y -qq "${brought[@]}" >/tmp/purge.log || {
     tail -n 20 /tmp/purge.log
     exit 1
 }
@@ -67,4 +72,5 @@ for name in "${names[@]}"; do
         exit 1
     }
 done
-echo "purged with what they brought in: no file left, nothing in dpkg's database"
+echo "purged with the ${#brought[@]} packages they brought in: no file left, none gone," \
+    "nothing of them in dpkg's database"
