@@ -20,7 +20,7 @@ for clone in first second-at-another-path; do
     started=$SECONDS
     git clone -q "$SOURCE_DIR" "$work/$clone" || fail "cannot clone $SOURCE_DIR"
     BUILD_DIR=$work/$clone/build-deb "$work/$clone/scripts/package" \
-        >"$work/package.log" 2>&1 || fail "scripts/package: $(tail -n 20 "$work/package.log")"
+        >"$work/package.log" 2>&1 || fail "scripts/package: $(tail -n 40 "$work/package.log")"
     took "scripts/package in $clone"
 done
 out=$work/first/build-deb/out
