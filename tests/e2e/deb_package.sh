@@ -20,8 +20,8 @@ took() { echo "$1: $((SECONDS - started)) s"; }
 commit=$(git -C "$SOURCE_DIR" rev-parse HEAD)
 for clone in first second-at-another-path; do
     started=$SECONDS
-    git clone -q "$SOURCE_DIR" "$work/$clone" && git -C "$work/$clone" checkout -q "$commit" ||
-        fail "cannot clone $commit of $SOURCE_DIR"
+    git clone -q "$SOURCE_DIR" "$work/$clone" || fail "cannot clone $SOURCE_DIR"
+    git -C "$work/$clone" checkout -q "$commit" || fail "no commit $commit in the clone"
     BUILD_DIR=$work/$clone/build-deb "$work/$clone/scripts/package" \
         >"$work/package.log" 2>&1 || fail "scripts/package: $(tail -n 40 "$work/package.log")"
     took "scripts/package in $clone"
