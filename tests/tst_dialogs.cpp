@@ -2,10 +2,9 @@
 // The message dialog and the default display of an error that leaves a handler.
 #include "dialoganswerer.h"
 #include "dialogs.h"
-#include "events.h"
+#include "handlers.h"
 #include "messagebox.h"
 #include "sysutils.h"
-#include "title.h"
 
 #include <QAbstractButton>
 #include <QApplication>

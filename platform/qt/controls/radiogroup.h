@@ -2,7 +2,7 @@
 // A group box of radio buttons in one column; ItemIndex is the selected one, or -1.
 #pragma once
 
-#include "fontheight.h"
+#include "theme.h"
 
 #include <QGroupBox>
 

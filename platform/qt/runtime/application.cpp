@@ -3,11 +3,12 @@
 
 #include "form.h"
 #include "guistart.h"
-#include "system.h"
-#include "title.h"
-#include "translation.h"
+#include "halt.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -17,6 +18,20 @@ TApplication& theApplication()
 {
     static auto* application = new TApplication;
     return *application;
+}
+
+// Qt's own texts (context menus, standard buttons) in German, whatever the system's
+// language, from Qt's translations folder where they are installed; without them they
+// stay English.
+void loadGermanTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
 }
 
 } // namespace
@@ -86,9 +101,4 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
-}
-
-QString TApplication::Title() const
-{
-    return ApplicationTitle();
 }

@@ -7,7 +7,7 @@
 // no paste, however long, holds the program up.
 #pragma once
 
-#include "fontheight.h"
+#include "theme.h"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,6 @@
 // and lets a long-running handler pass pending messages on.
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <vector>
 
@@ -36,10 +35,6 @@ public:
 
     // Marks the application as ending and leaves the message loop.
     void Terminate();
-
-    // The executable's name without path and extension, in lower case after its first
-    // letter (see title.h).
-    QString Title() const;
 
 private:
     void addForm(TForm* form);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Event handlers: how the controls' events reach the form's methods, and the default
-// display of an error that leaves a handler. Qt lets no exception cross its event loop,
-// so every handler runs inside RunHandler, which catches what escapes and shows it.
+// Event handlers: how the controls' events reach the form's methods, and the display of
+// an error that leaves one (Qt lets no exception cross its event loop).
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <functional>
+
+// The name of the executable at path, without folder and extension, in lower case after
+// its first letter, which stays as it stands: the error display's caption.
+QString titleOf(const QString& path);
+
+// The title of the running executable.
+QString ApplicationTitle();
 
 // Shows an error message, with a full stop added, in a message box with the error icon,
 // captioned with the application's title.

@@ -2,7 +2,7 @@
 // A one-line edit box that takes a text of any length a user types or pastes.
 #pragma once
 
-#include "fontheight.h"
+#include "theme.h"
 
 #include <QLineEdit>
 #include <limits>

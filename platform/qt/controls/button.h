@@ -2,8 +2,8 @@
 // A push button; Enter presses it while it has the focus, as Space does.
 #pragma once
 
-#include "events.h"
-#include "fontheight.h"
+#include "handlers.h"
+#include "theme.h"
 
 #include <QPushButton>
 

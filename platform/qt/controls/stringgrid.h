@@ -11,7 +11,7 @@
 // named by its row's and its column's label: "a1".
 #pragma once
 
-#include "fontheight.h"
+#include "theme.h"
 
 #include <QRegion>
 #include <QTableWidget>

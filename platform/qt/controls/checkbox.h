@@ -7,8 +7,8 @@
 // with the words of spokenStates, unticked first), until the focus leaves it again.
 #pragma once
 
-#include "events.h"
-#include "fontheight.h"
+#include "handlers.h"
+#include "theme.h"
 
 #include <QCheckBox>
 #include <QPointer>

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Colours for what stands on a colour the layout fixes, whatever the desktop's theme: a
-// text keeps a contrast of at least 4.5 : 1 there (relative luminance, as the web's
-// accessibility guidelines measure it), and the check boxes and radio buttons on it keep
-// their light fields with a black mark rather than the theme's fields, which may be dark.
+// The look the layout fixes, whatever the desktop's theme: the controls' font heights,
+// and colours that stay readable on the window's colour.
 #pragma once
 
 #include <QColor>
 
 class QWidget;
+
+// Font sizes as the stored layout gives them: the character height in pixels, negative.
+void setFontHeight(QWidget* control, int height);
+int fontHeight(const QWidget* control);
+
+// A text keeps a contrast of at least 4.5 : 1 (relative luminance, as the web's
+// accessibility guidelines measure it); check boxes and radio buttons keep light fields
+// with a black mark rather than the theme's fields, which may be dark.
 
 // The contrast of two colours, from 1 (alike) to 21 (black and white).
 double contrastRatio(const QColor& a, const QColor& b);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "system.h"
+#include "halt.h"
 
 #include <chrono>
 #include <cstdlib>

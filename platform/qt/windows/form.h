@@ -11,7 +11,7 @@
 #include <memory>
 
 class FormScroller;
-struct FrameLink;
+class FrameLink;
 
 class TForm : public QWidget
 {

@@ -2,7 +2,7 @@
 // A static text, aligned to its top-left corner.
 #pragma once
 
-#include "fontheight.h"
+#include "theme.h"
 
 #include <QLabel>
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -21,6 +22,18 @@ double luminance(const QColor& colour)
 }
 
 } // namespace
+
+void setFontHeight(QWidget* control, int height)
+{
+    QFont font = control->font();
+    font.setPixelSize(std::abs(height));
+    control->setFont(font);
+}
+
+int fontHeight(const QWidget* control)
+{
+    return -control->font().pixelSize();
+}
 
 double contrastRatio(const QColor& a, const QColor& b)
 {
