@@ -9,6 +9,15 @@ TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
     connect(qApp, &QApplication::focusChanged, this, &TCheckBox::focusMoved);
 }
 
+void TCheckBox::setSpokenStates(const QStringList& words)
+{
+    if (words.size() != 2) {
+        qWarning("TCheckBox %s: spokenStates wants two words, unticked and ticked, not %lld",
+                 qUtf8Printable(objectName()), static_cast<long long>(words.size()));
+    }
+    spokenStates_ = words;
+}
+
 // Called for the user's clicks and keys only; the handlers run inside.
 void TCheckBox::nextCheckState()
 {

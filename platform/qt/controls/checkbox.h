@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A check box; the layout puts its text to the left with a right-to-left direction. It
-// shows its focus frame whenever it has the focus, also when the program moved the focus
-// to it after a click elsewhere, where Qt would draw the frame only after a Tab.
-//
-// When the user ticks or unticks the box and its handler moves the focus on, a screen
-// reader would say only the new focus: so the control that takes the focus then carries
-// the box's new state as its accessible description ("Zeige Suchstrategie: ausgewählt",
-// with the words of spokenStates, unticked first), until the focus leaves it again.
+// The check box, with its focus frame shown also where the program gave it the focus,
+// and its new state told to a screen reader when its handler moves the focus on.
 #pragma once
 
 #include "handlers.h"
@@ -33,8 +27,11 @@ public:
 
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
+    // The words for unticked and ticked, which the control that takes the focus after a
+    // tick carries as its accessible description ("Zeige Suchstrategie: ausgewählt")
+    // until the focus leaves it. Anything but two words warns and is not spoken.
     QStringList spokenStates() const { return spokenStates_; }
-    void setSpokenStates(const QStringList& words) { spokenStates_ = words; }
+    void setSpokenStates(const QStringList& words);
 
 protected:
     void nextCheckState() override;

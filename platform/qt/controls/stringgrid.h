@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A grid of texts addressed (column, row). The first columns and rows are fixed label
-// cells in the button-face colour; the others are painted in the window colour with
-// lines between them. The current cell is (fixed columns, fixed rows) and is painted
-// in the selection colours. Texts stand 2 pixels in from a cell's top-left corner.
-//
-// For assistive technology a cell is named by the labels of its row and its column and
-// then what it holds, as spokenTexts says it ("text=spoken", "=spoken" for an empty
-// cell): "a1: Dame". A label cell is named by rowLabelName or columnLabelName and its
-// text: "Spalte 1". markedCells lists the board cells that hold a text, row by row, each
-// named by its row's and its column's label: "a1".
+// The grid of texts with fixed label rows and columns (the chess board), and the names
+// it gives its cells for assistive technology.
 #pragma once
 
 #include "theme.h"
@@ -37,6 +29,7 @@ public:
     void setCell(int col, int row, const QString& text);
 
     // Paints the cells changed since the last call, now; the others look the same already.
+    // The program's name for it; QWidget::repaint() would paint every cell.
     void Repaint();
 
     int fixedCols() const { return fixedCols_; }
@@ -55,6 +48,9 @@ public:
     void setSpokenTexts(const QStringList& texts) { spokenTexts_ = texts; }
     QString rowLabelName() const { return rowLabelName_; }
     void setRowLabelName(const QString& name) { rowLabelName_ = name; }
+    // A cell's accessible name: its row's and column's labels, then its text as
+    // spokenTexts says it ("text=spoken", "=spoken" for an empty cell): "a1: Dame". A
+    // label cell's: rowLabelName or columnLabelName and its text: "Spalte 1".
     QString columnLabelName() const { return columnLabelName_; }
     void setColumnLabelName(const QString& name) { columnLabelName_ = name; }
 

@@ -74,6 +74,7 @@ void failedStart()
 
 // Qt's X11 platform says this and ends the program when the display's connection breaks
 // (the server ended or crashed); here the program says so in one German line instead.
+// Qt has no other sign of it; lost_display.sh fails should Qt word it otherwise.
 QtMessageHandler afterStart = nullptr;
 
 void watchDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)

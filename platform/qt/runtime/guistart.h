@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Starting Qt's GUI. Without a usable display Qt would abort (a core dump, and advice to
-// reinstall); here the program ends with exit code 1 and one German line on standard
-// error that names the display it tried. So it does when the display's connection breaks
-// later.
+// Starting Qt's GUI, and ending with one German line where there is no display or its
+// connection breaks, instead of Qt's abort.
 #pragma once
 
 #include <memory>

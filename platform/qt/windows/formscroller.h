@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Scroll bars for a window whose controls stand at fixed places: they appear when the
-// window is smaller than the controls it shows, and scrolling moves the controls. The
-// corner between the two bars is filled, and an arrow click moves a useful step. As in
-// Qt's scroll area, the view follows the keyboard focus, and the mouse wheel over the
-// window scrolls it where the control under the mouse does not take the wheel itself.
-// While a modal dialog of the window is open, the view shows what the dialog is about
-// instead: the control named as its subject, as much of it as fits.
+// The scroll bars of a form smaller than its controls, which stand at fixed places: the
+// view follows the focus, or a modal dialog's subject while the dialog is open.
 #pragma once
 
 #include <QObject>
