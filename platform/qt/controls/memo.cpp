@@ -3,12 +3,15 @@
 
 #include "textwrap.h"
 
+#include <QAccessible>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -148,8 +151,35 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+namespace {
+
+// While it lives, no accessibility event reaches a screen reader.
+class Unannounced
+{
+public:
+    Unannounced() : previous_(QAccessible::installUpdateHandler(drop)) {}
+    ~Unannounced() { QAccessible::installUpdateHandler(previous_); }
+    Unannounced(const Unannounced&) = delete;
+    Unannounced& operator=(const Unannounced&) = delete;
+
+private:
+    static void drop(QAccessibleEvent* event) { Q_UNUSED(event); }
+
+    QAccessible::UpdateHandler previous_;
+};
+
+} // namespace
+
 void TMemo::appendLine(const QString& line)
 {
+    // A screen reader is told of the program's lines only while the list has the focus:
+    // else it would be asked of each line's text, caret and scroll bar, more than it
+    // can follow during a displayed search, and would then hear nothing else.
+    std::optional<Unannounced> unannounced;
+    if (!hasFocus()) {
+        unannounced.emplace();
+    }
+
     // A cursor at the end of the text would move on over the new line, and a selection
     // ending there grow over it: the user's stays where it was.
     QTextCursor user = textCursor();
