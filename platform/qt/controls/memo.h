@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A multi-line edit box whose lines the program appends; the newest line stays in view.
-// Tab moves the focus on, as in every other control. The program's lines are not the
-// user's edits: Undo never takes them back, and a selection does not grow over them.
-// Lines wrap at word boundaries, and a word wider than the box where it must; a text
-// holding a run too long to wrap it so quickly wraps anywhere (see textwrap.h), so that
-// no paste, however long, holds the program up.
+// The multi-line edit box that the program writes its lines into (the list of tested
+// positions) and the user may edit.
 #pragma once
 
 #include "theme.h"
@@ -17,8 +13,13 @@ class TMemo : public QPlainTextEdit
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
+    // Lines wrap at word boundaries, a word wider than the box where it must; a text with
+    // a run too long to wrap so quickly wraps anywhere (textwrap.h), so that no paste,
+    // however long, holds the program up.
     explicit TMemo(QWidget* parent = nullptr);
 
+    // Appends the program's line and keeps the newest in view; Undo never takes it back,
+    // and the user's selection does not grow over it. Tab moves the focus on.
     void appendLine(const QString& line);
     int lineCount() const;
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// How a text view wraps its lines. Qt's default mode, breaking at word boundaries and
-// inside a word only where it must, costs time quadratic in the length of a run without a
-// break: for each line it measures the rest of the run before it falls back to breaking
-// anywhere. A text holding such a long run is therefore wrapped anywhere, which is linear.
+// How a text view wraps its lines: anywhere where a run without a break is too long for
+// Qt's word wrap, which costs time quadratic in the run's length.
 #pragma once
 
 #include <QStringView>
@@ -14,5 +12,6 @@ qsizetype longestRun(QStringView text);
 // Above this run length a text is wrapped anywhere.
 constexpr qsizetype longRun = 1000;
 
-// Word boundaries for a text whose runs are all shorter than longRun, else anywhere.
+// Word boundaries for a text whose runs are all shorter than longRun, else anywhere: for
+// each line Qt's word wrap measures the rest of the run before it breaks inside it.
 QTextOption::WrapMode wrapModeFor(qsizetype longestRunLength);

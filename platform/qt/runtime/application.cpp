@@ -4,6 +4,7 @@
 #include "form.h"
 #include "guistart.h"
 #include "halt.h"
+#include "messagebox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -81,6 +82,7 @@ void TApplication::Initialize(int& argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
     gui_ = startGui(argc, argv);
+    installMessageBoxAccessibility();
     // The desktop links the window to its menu entry: by the entry's id (the Wayland
     // app_id) and, on X11, by the class of WM_CLASS, which is the application's name and
     // the entry's StartupWMClass.

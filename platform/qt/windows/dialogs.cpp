@@ -36,7 +36,9 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons
 {
     Q_UNUSED(helpContext); // there is no help to show
     const Kind kind = kindOf(type);
-    MessageBox box(kind.icon, kind.caption, message, {x, y});
+    const std::optional<QPoint> position =
+        x != -1 && y != -1 ? std::optional<QPoint>(QPoint(x, y)) : std::nullopt;
+    MessageBox box(kind.icon, kind.caption, message, position);
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     if (buttons.testFlag(mbOK)) {

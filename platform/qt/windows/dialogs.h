@@ -17,5 +17,6 @@ enum TModalResult { mrOk = 1, mrCancel = 2 };
 // ("Abbrechen") from left to right. OK is the default button. Cancel, or OK alone, is
 // chosen by Escape and by closing the dialog. The dialog stands at x, y when both are
 // given (not -1), else centred on the screen; no other window takes input while it is open.
+// (-1 for "not given" is the program's own way to call it.)
 TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons,
                         int helpContext, int x = -1, int y = -1);

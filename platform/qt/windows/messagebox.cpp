@@ -34,7 +34,9 @@ QRect availableArea(const QWidget* widget)
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    // Before Qt knows any screen: one of the smallest a desktop has.
+    const QRect noScreen(0, 0, 640, 480);
+    return screen != nullptr ? screen->availableGeometry() : noScreen;
 }
 
 QStyle::StandardPixmap pixmapOf(MessageBox::Icon icon)
@@ -73,8 +75,9 @@ private:
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("MessageBox")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    Q_UNUSED(className);
+    if (auto* box = qobject_cast<MessageBox*>(object); box != nullptr) {
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     }
     if (auto* view = qobject_cast<QTextEdit*>(object); view != nullptr) {
         if (auto* box = qobject_cast<const MessageBox*>(view->parent());
@@ -121,6 +124,11 @@ private:
 
 } // namespace
 
+void installMessageBoxAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
+}
+
 QWidget* MessageBox::owner()
 {
     if (QWidget* active = QApplication::activeWindow(); active != nullptr) {
@@ -136,17 +144,13 @@ QWidget* MessageBox::owner()
 
 // A dialog of the owner's, so that the window manager keeps it above the owner and offers
 // neither minimising nor maximising.
-MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, QPoint position)
+MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text,
+                       std::optional<QPoint> position)
     : QDialog(owner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       icon_(icon), text_(text), position_(position), view_(new QTextEdit(this)),
       buttonBox_(new QDialogButtonBox(Qt::Horizontal, this))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
 
@@ -195,6 +199,7 @@ MessageBox::MessageBox(Icon icon, const QString& caption, const QString& text, Q
 // manager's title bar.
 void MessageBox::sizeText(const QString& caption)
 {
+    // Most of the screen: two thirds of either side.
     const QSize most = availableArea(this).size() * 2 / 3;
     const int margins = 2 * view_->frameWidth();
     const int widest = most.width() - margins;
@@ -227,7 +232,9 @@ void MessageBox::sizeText(const QString& caption)
     if (!scrolls) {
         // The height as the view will lay the text out, at the width of its widest line:
         // on a copy, since the view sets its own document's width to its current one.
-        width = qMin(qCeil(natural + 2 * margin) + 1, widest);
+        // A pixel to spare beyond the widest line, so that the view does not wrap it.
+        const int spare = 1;
+        width = qMin(qCeil(natural + 2 * margin) + spare, widest);
         const std::unique_ptr<QTextDocument> copy(document->clone());
         copy->setDefaultFont(view_->font());
         copy->setTextWidth(width);
@@ -250,13 +257,16 @@ void MessageBox::sizeText(const QString& caption)
     // application's family, bold, at no less than 11 points (the largest title font of
     // the common desktops), with three buttons of one and a half lines on either side, as
     // a title may stand centred between the buttons of both sides.
+    const qreal largestTitlePoints = 11;
+    const int buttonsPerSide = 3;
     QFont titleFont = QApplication::font(this);
     titleFont.setBold(true);
-    if (QFontInfo(titleFont).pointSizeF() < 11) {
-        titleFont.setPointSizeF(11);
+    if (QFontInfo(titleFont).pointSizeF() < largestTitlePoints) {
+        titleFont.setPointSizeF(largestTitlePoints);
     }
     const QFontMetrics title(titleFont);
-    const int captionWidth = title.horizontalAdvance(caption) + 2 * 3 * (title.height() * 3 / 2);
+    const int titleButton = title.height() * 3 / 2;
+    const int captionWidth = title.horizontalAdvance(caption) + 2 * buttonsPerSide * titleButton;
     buttonBox_->setMinimumWidth(qMin(captionWidth, availableArea(this).width()) -
                                 layout()->contentsMargins().left() -
                                 layout()->contentsMargins().right());
@@ -313,8 +323,8 @@ int MessageBox::exec()
 void MessageBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (position_.x() != -1 && position_.y() != -1) {
-        move(position_);
+    if (position_) {
+        move(*position_);
     } else {
         move(availableArea(this).center() - QPoint(width() / 2, height() / 2));
     }

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The message box behind the message dialog and the default error display: an icon, the
-// text and a row of buttons. Its text is plain text, shown exactly as given, in a
-// paragraph that reads left to right whatever it holds; its buttons carry texts only,
-// alike in every box; it never grows past the screen's available area: a longer message
-// scrolls inside it. It belongs to the application's active window, which gets the
-// keyboard back when the box closes, and stands at a given position, or centred on the
-// screen.
+// The message box behind the message dialog and the error display: an icon, a plain text
+// that scrolls where it is long, and a row of text buttons.
 #pragma once
 
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QAbstractButton;
 class QDialogButtonBox;
 class QPushButton;
 class QTextEdit;
+
+// Screen readers take a box for an alert and read its text as its label. Once, after Qt's
+// GUI has started: Qt's own factory, installed then, would otherwise answer first.
+void installMessageBoxAccessibility();
 
 class MessageBox : public QDialog
 {
@@ -24,7 +24,9 @@ class MessageBox : public QDialog
 public:
     enum Icon { NoIcon, Information, Warning, Critical, Question };
 
-    MessageBox(Icon icon, const QString& caption, const QString& text, QPoint position = {-1, -1});
+    // At the position given, else centred on the screen; a dialog of the active window.
+    MessageBox(Icon icon, const QString& caption, const QString& text,
+               std::optional<QPoint> position = std::nullopt);
 
     // Adds a button with the given text, in the order of the calls from left to right.
     QPushButton* addTextButton(const QString& text);
@@ -47,9 +49,6 @@ public:
     // Where the text is shown.
     QTextEdit* textView() const { return view_; }
 
-    // The window a new box belongs to: the active window, else the first visible one.
-    static QWidget* owner();
-
 public Q_SLOTS:
     void reject() override;
 
@@ -57,11 +56,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window a new box belongs to: the active window, else the first visible one.
+    static QWidget* owner();
     void sizeText(const QString& caption);
 
     Icon icon_;
     QString text_;
-    QPoint position_;
+    std::optional<QPoint> position_;
     QTextEdit* view_;
     QDialogButtonBox* buttonBox_;
     QPushButton* default_ = nullptr;

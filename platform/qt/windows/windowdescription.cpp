@@ -16,11 +16,21 @@ QString describe(const QWidget* window, const QString& pattern)
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(pattern)) {
         text += pattern.mid(from, match.capturedStart() - from);
         from = match.capturedEnd();
+        // A placeholder the window cannot fill is a fault of the layout: it warns, and
+        // the description goes on without it.
         const auto* control = window->findChild<QObject*>(match.captured(1));
         if (control == nullptr) {
+            qWarning("dialogDescription of %s: no control %s", qUtf8Printable(window->objectName()),
+                     qUtf8Printable(match.captured(1)));
             continue;
         }
         const QVariant value = control->property(match.captured(2).toLatin1().constData());
+        if (!value.isValid()) {
+            qWarning("dialogDescription of %s: %s has no property %s",
+                     qUtf8Printable(window->objectName()), qUtf8Printable(match.captured(1)),
+                     qUtf8Printable(match.captured(2)));
+            continue;
+        }
         text += value.typeId() == QMetaType::QStringList
                     ? value.toStringList().join(QStringLiteral(", "))
                     : value.toString();
