@@ -3,9 +3,9 @@
 
 #include "application.h"
 #include "dialogs.h"
-#include "events.h"
+#include "halt.h"
+#include "handlers.h"
 #include "integer.h"
-#include "system.h"
 #include "sysutils.h"
 
 BoundedArray<std::int32_t, 1, 8> Damen;
