@@ -14,9 +14,8 @@ QString IntToStr(std::int32_t value)
 
 std::int32_t StrToInt(const QString& text)
 {
-    const std::optional<std::int32_t> value =
-        parseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                         static_cast<std::size_t>(text.size())));
+    const std::optional<std::int32_t> value = parseInteger(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!value) {
         throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
     }

@@ -150,8 +150,7 @@ void TForm1::zeigeLoesung()
     LoesungsnummerEdit->setText(IntToStr(addWrapping(StrToInt(LoesungsnummerEdit->text()), 1)));
     LoesungsnummerEdit->setVisible(true);
     LoesungsLabel->setVisible(true);
-    if (MessageDlg(u8"Weitersuchen?", TMsgDlgType::mtInformation, mbOK | mbCancel,
-                   0) == mrCancel) {
+    if (MessageDlg(u8"Weitersuchen?", TMsgDlgType::mtInformation, mbOK | mbCancel, 0) == mrCancel) {
         Halt(0);
     }
 }

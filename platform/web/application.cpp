@@ -58,8 +58,7 @@ void TApplication::takeQueued()
     const int count = queued["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         const val event = queued[i];
-        events_.push_back(
-            {event[0].as<int>(), event[1].as<std::string>(), event[2].as<double>()});
+        events_.push_back({event[0].as<int>(), event[1].as<std::string>(), event[2].as<double>()});
     }
 }
 
@@ -69,9 +68,10 @@ void TApplication::dispatch(const EventTarget* modal)
 {
     takeQueued();
     for (auto it = events_.begin(); it != events_.end();) {
-        EventTarget* target = it->target >= 0 && static_cast<std::size_t>(it->target) < targets_.size()
-                                  ? targets_[static_cast<std::size_t>(it->target)]
-                                  : nullptr;
+        EventTarget* target =
+            it->target >= 0 && static_cast<std::size_t>(it->target) < targets_.size()
+                ? targets_[static_cast<std::size_t>(it->target)]
+                : nullptr;
         if (modal != nullptr && target != modal) {
             ++it;
             continue;

@@ -36,13 +36,15 @@ def single(args):
     fonts = pathlib.Path(args.fonts)
     css = pathlib.Path(args.css).read_text(encoding='utf-8')
     for font in fonts.glob('*.woff'):
-        css = replace_once(css, f'url("fonts/{font.name}")', f'url("{data_url(font, "font/woff")}")')
+        url = data_url(font, 'font/woff')
+        css = replace_once(css, f'url("fonts/{font.name}")', f'url("{url}")')
     script = pathlib.Path(args.script).read_text(encoding='utf-8').replace('</script', '<\\/script')
     html = pathlib.Path(args.html).read_text(encoding='utf-8')
     html = replace_once(html, '<link rel="stylesheet" href="page.css">', f'<style>\n{css}</style>')
     html = replace_once(html, 'href="icon.svg"',
                         f'href="{data_url(pathlib.Path(args.icon), "image/svg+xml")}"')
-    html = replace_once(html, '<script src="achtdamen.js"></script>', f'<script>\n{script}</script>')
+    html = replace_once(html, '<script src="achtdamen.js"></script>',
+                        f'<script>\n{script}</script>')
     pathlib.Path(args.output).write_text(html, encoding='utf-8')
 
 

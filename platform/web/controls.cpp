@@ -357,13 +357,12 @@ void TStringGrid::name(int col, int row)
     if (fixedRow || fixedCol) {
         const String& prefix = fixedRow ? columnLabelName_ : rowLabelName_;
         if (!prefix.isEmpty() && !texts_[at(col, row)].isEmpty()) {
-            cell.call<void>("setAttribute", val("aria-label"),
-                            toJs(prefix + texts_[at(col, row)]));
+            cell.call<void>("setAttribute", val("aria-label"), toJs(prefix + texts_[at(col, row)]));
         }
         return;
     }
-    const String label = texts_[at(0, row)] + texts_[at(col, 0)] + String(u8": ") +
-                         spoken(texts_[at(col, row)]);
+    const String label =
+        texts_[at(0, row)] + texts_[at(col, 0)] + String(u8": ") + spoken(texts_[at(col, row)]);
     cell.call<void>("setAttribute", val("aria-label"), toJs(label));
 }
 

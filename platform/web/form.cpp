@@ -20,8 +20,7 @@ std::string px(int value)
 TForm::TForm(TComponent* /*owner*/)
     : window_(page().call<val>("createWindow", targetIndex())), client_(window_["client"]),
       caption_(window_["caption"])
-{
-}
+{}
 
 TForm::~TForm()
 {
@@ -42,8 +41,8 @@ void TForm::setCaption(const String& caption)
 void TForm::setColor(int red, int green, int blue)
 {
     client_["style"].set("backgroundColor", "rgb(" + std::to_string(red) + "," +
-                                                std::to_string(green) + "," +
-                                                std::to_string(blue) + ")");
+                                                std::to_string(green) + "," + std::to_string(blue) +
+                                                ")");
 }
 
 void TForm::setFont(const String& family, bool bold)

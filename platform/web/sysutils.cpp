@@ -40,10 +40,8 @@ std::string toUtf8(std::u16string_view text)
 
 } // namespace
 
-Exception::Exception(String message)
-    : message_(std::move(message)), utf8_(toUtf8(message_.view()))
-{
-}
+Exception::Exception(String message) : message_(std::move(message)), utf8_(toUtf8(message_.view()))
+{}
 
 String IntToStr(std::int32_t value)
 {
