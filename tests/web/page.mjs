@@ -42,6 +42,25 @@ export async function waitForEnd(page, exitCode) {
     check((await page.locator('.window').count()) === 0, 'the window is gone');
 }
 
+// A full displayed run lists 2,056 placements; the search has ended once the list has them
+// all (counted from an emptied list) and no dialog is open.
+export async function waitForSearchEnd(page, lines = 2056) {
+    await waitUntil(
+        page,
+        `the search ended with ${lines} lines`,
+        (n) => document.getElementById('Positionsliste').childNodes.length >= n && document.querySelector('dialog[open]') === null,
+        lines
+    );
+}
+
+// Empties the list by unticking and ticking the display option.
+export async function emptyList(page) {
+    await display(page).click();
+    await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+    await display(page).click();
+    await waitUntil(page, 'the list shown', () => !document.getElementById('Positionsliste').hidden);
+}
+
 // Ticks the display option and sets the pause, by keyboard.
 export async function showSearch(page, milliseconds) {
     await display(page).click();

@@ -144,12 +144,12 @@ test('solution dialog: modal, named, Enter goes on, Tab stays inside; axe-core f
     await expectNoViolations(page, 'in the solution dialog');
     // Nothing behind the dialog takes input: the page behind is out of the tree.
     check(!(await axTree(page)).some((n) => n.role === 'button' && n.name === 'Start'), 'Start behind the dialog');
-    const focused = [];
-    for (let i = 0; i < 3; ++i) {
+    const focused = [await page.evaluate(() => document.activeElement.textContent)];
+    for (const key of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+        await page.keyboard.press(key);
         focused.push(await page.evaluate(() => document.activeElement.textContent));
-        await page.keyboard.press('Tab');
     }
-    equal(focused, ['OK', 'Abbrechen', 'OK'], 'Tab within the dialog');
+    equal(focused, ['OK', 'Abbrechen', 'OK', 'Abbrechen', 'OK'], 'Tab within the dialog');
     await page.keyboard.press('Enter');
     await ui.waitForDialog(page, first);
     equal(await ui.counter(page).inputValue(), '2', 'the counter after Enter');
@@ -199,13 +199,14 @@ test('counter: every text of the table, its next value or the error box "achtdam
     await ui.showSearch(page, 0);
     await ui.start(page).click();
     await answerDialogs(page, 92);
+    await ui.waitForSearchEnd(page);
     let sawError = false;
     for (const [text, expected] of counterCases) {
+        await ui.emptyList(page);
         await ui.pause(page).focus();
         await page.keyboard.press('End');
-        const before = (await ui.listLines(page)).length;
         await ui.start(page).click();
-        await waitUntil(page, 'a placement listed', (n) => document.getElementById('Positionsliste').innerText.split('\n').length > n, before);
+        await waitUntil(page, 'a placement listed', () => document.getElementById('Positionsliste').childNodes.length === 1);
         await ui.counter(page).fill(text);
         await ui.pause(page).focus();
         await page.keyboard.press('Home');
@@ -222,6 +223,7 @@ test('counter: every text of the table, its next value or the error box "achtdam
             await ui.waitForDialog(page);
             equal(await ui.counter(page).inputValue(), expected, `the counter after "${text}"`);
             await answerDialogs(page, 92, 1);
+            await ui.waitForSearchEnd(page);
         }
     }
 });
@@ -304,6 +306,7 @@ test('keyboard alone, every control shown: Positionsliste, Start, counter, slide
     await ui.showSearch(page, 0);
     await ui.start(page).click();
     await answerDialogs(page, 92);
+    await ui.waitForSearchEnd(page);
     await ui.list(page).focus();
     const names = [];
     for (let i = 0; i < 6; ++i) {
@@ -322,10 +325,12 @@ test('a 1 MB paste into the counter gives the error box with the whole text', as
     await ui.showSearch(page, 0);
     await ui.start(page).click();
     await answerDialogs(page, 92);
+    await ui.waitForSearchEnd(page);
+    await ui.emptyList(page);
     await ui.pause(page).focus();
     await page.keyboard.press('End');
     await ui.start(page).click();
-    await waitUntil(page, 'a placement listed', () => document.getElementById('Positionsliste').innerText.endsWith('\na1'));
+    await waitUntil(page, 'a placement listed', () => document.getElementById('Positionsliste').childNodes.length === 1);
     const text = 'x'.repeat(1 << 20);
     await ui.counter(page).fill(text);
     await ui.pause(page).focus();
