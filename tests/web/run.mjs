@@ -98,6 +98,7 @@ test('board: a table with its labels as headers and squares named by what they h
 for (const name of ['rekursiv', 'iterativ']) {
     test(`course ${name}: first solution at the 113th placement, 92 valid distinct ones, 2,056 lines`, async (page) => {
         await ui.strategy(page, name).click();
+        await waitUntil(page, `${name} chosen`, (n) => document.querySelector(`input[type=radio]:checked + span`)?.textContent === n, name);
         await ui.showSearch(page, 0);
         await ui.start(page).click();
         await ui.waitForDialog(page);
