@@ -85,7 +85,7 @@ def generate(ui):
     form = root.find('widget')
     controls = list(form.iter('widget'))[1:]
     order = [stop.text for stop in root.findall('tabstops/tabstop')]
-    controls.sort(key=lambda w: order.index(w.get('name')) if w.get('name') in order else 99, reverse=True)
+    controls.sort(key=lambda w: order.index(w.get('name')) if w.get('name') in order else 99)
 
     lines = []
     for name, value in properties(form):
