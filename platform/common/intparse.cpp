@@ -1,20 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "sysutils.h"
-
-#include <optional>
-
-Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
-
-QString IntToStr(std::int32_t value)
-{
-    return QString::number(value);
-}
+#include "intparse.h"
 
 namespace {
 
-int digitValue(QChar c, int base)
+int digitValue(char16_t u, int base)
 {
-    const char16_t u = c.unicode();
     int value = -1;
     if (u >= u'0' && u <= u'9') {
         value = u - u'0';
@@ -26,11 +16,13 @@ int digitValue(QChar c, int base)
     return value < base ? value : -1;
 }
 
+} // namespace
+
 // All arithmetic is unsigned, so no text, however long, can overflow.
-std::optional<std::int32_t> parseInteger(QStringView text)
+std::optional<std::int32_t> parseInteger(std::u16string_view text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
+    std::size_t i = 0;
+    const std::size_t n = text.size();
     while (i < n && text[i] == u' ') {
         ++i;
     }
@@ -81,13 +73,24 @@ std::optional<std::int32_t> parseInteger(QStringView text)
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
-} // namespace
-
-std::int32_t StrToInt(const QString& text)
+std::u16string formatInteger(std::int32_t value)
 {
-    const std::optional<std::int32_t> value = parseInteger(text);
-    if (!value) {
-        throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    // The magnitude in unsigned arithmetic, which holds that of the most negative value too.
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    char16_t digits[11];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::u16string text;
+    text.reserve(count + 1);
+    if (value < 0) {
+        text.push_back(u'-');
     }
-    return *value;
+    while (count > 0) {
+        text.push_back(digits[--count]);
+    }
+    return text;
 }
