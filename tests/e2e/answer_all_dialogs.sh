@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Enter answers each of the 92 dialogs; then the program waits with an empty board, the
 # main window has the keyboard again, and Enter on Start starts a new search.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')

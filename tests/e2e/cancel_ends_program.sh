@@ -3,8 +3,8 @@
 # Declining to search on ends the program at once with exit code 0, whether by Escape,
 # by a click on "Abbrechen" or by closing the dialog; and so does closing the main window
 # while a displayed search runs.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 
 for way in escape click close; do

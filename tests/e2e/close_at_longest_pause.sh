@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # With the display on and the longest pause (1000 ms), closing the window ends the
 # program within about one pause, with exit code 0.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')

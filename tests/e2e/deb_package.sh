@@ -5,8 +5,8 @@
 # pedantic and info levels; the program carries Debian's hardening; every file stands
 # where the desktop looks for it, the dependencies are declared; and the unpacked program
 # starts and ends cleanly.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 for clone in first second-at-another-path; do
     git clone -q "$SOURCE_DIR" "$work/$clone" || fail "cannot clone $SOURCE_DIR"
     BUILD_DIR=$work/$clone/build-package "$work/$clone/scripts/package" \

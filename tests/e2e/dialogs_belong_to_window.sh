@@ -4,8 +4,8 @@
 # names it, their hints ask for neither minimising nor maximising, the window manager
 # offers no maximising and minimises the main window with them, they stand centred on
 # the screen, and the main window has the keyboard again once they close.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 
 # Checks window $1, a dialog, and prints what xprop says of it; $2 names it.
 check_dialog() {

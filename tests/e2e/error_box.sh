@@ -6,8 +6,8 @@
 # within the screen. Each box is left with Enter, and the program goes on. Under a window
 # manager, the solution dialog's caption shows whole in its title bar: as wide as the
 # same caption on the main window's title bar, which has room for it.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 
 # A screenshot of window $1 with the frame the window manager gave it, into $shots/$2:
 # the frame window itself (mutter's screen cannot be read as a whole), else the window.

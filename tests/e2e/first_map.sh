@@ -4,8 +4,8 @@
 # place and size at which a top-level window (the program's, or the frame around it)
 # showed from before the start until the window is up is that rectangle, never a larger
 # or smaller frame first, however briefly.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 "$MAPWATCH" >"$work/shown" &
 watch_pid=$!

@@ -3,8 +3,8 @@
 # At a scale factor of 3 on a 1600x1200 screen the window is smaller than its controls:
 # the control with the keyboard focus stands inside the window at start and after Tab,
 # and the mouse wheel over the board moves the view.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=3
 start_app

@@ -23,10 +23,10 @@ openbox-start) export E2E_WM=openbox ;;
 *) unset E2E_WM ;;
 esac
 e2e=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=xsession.sh
-source "$e2e/xsession.sh"
-# shellcheck source=pictures.sh
-source "$e2e/pictures.sh"
+# shellcheck source=lib/xsession.sh
+source "$e2e/lib/xsession.sh"
+# shellcheck source=lib/pictures.sh
+source "$e2e/lib/pictures.sh"
 references=$(dirname "$e2e")/references
 out=$OUT_DIR/references
 mkdir -p "$out"
@@ -114,7 +114,7 @@ list)
     # between them: read with ten lines, it then draws the eleventh placement and
     # pauses; the first of the two alike grabs must come before the read that finds
     # eleven.
-    /usr/bin/python3 "$e2e/atspi.py" lines text "getestete Positionen:" 10 >"$work/lines" &
+    /usr/bin/python3 "$e2e/lib/atspi.py" lines text "getestete Positionen:" 10 >"$work/lines" &
     lines_pid=$!
     wait_until 10 "the list on the accessibility bus" grep -q found "$work/lines"
     xdotool key Tab End shift+Tab Return # the slider to 1000 ms, Start

@@ -11,8 +11,8 @@ rows=("1024x768 1.5" "1024x768 3" "1920x1080 3" "1600x1200 2")
 row() {
     local screen=$1 factor=$2 screen_width screen_height outer x y width height
     IFS=x read -r screen_width screen_height <<<"$screen"
-    # shellcheck source=xsession.sh
-    source "$here/xsession.sh"
+    # shellcheck source=lib/xsession.sh
+    source "$here/lib/xsession.sh"
     XVFB_SCREEN=${screen}x24 start_x
     export QT_SCALE_FACTOR=$factor
     start_app

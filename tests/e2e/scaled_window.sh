@@ -3,8 +3,8 @@
 # At a scale factor of 2 on a 1600x1200 screen, the window, the board's lines and marks
 # and the dialog are drawn at twice the size, and the window, too tall for its designed
 # place, moves onto the screen: all of it, frame included, stands within the screen.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=2
 start_app

@@ -4,13 +4,13 @@
 # the start, the board in flat review, row by row and square by square, the check box's
 # new state after Space while the focus moves to Start, each solution with its number and
 # squares when its dialog opens, and Escape ending the program with exit code 0.
-# shellcheck source=orca.sh
-source "$(dirname "$0")/orca.sh"
+# shellcheck source=lib/orca.sh
+source "$(dirname "$0")/lib/orca.sh"
 orca_namespace "$@"
 # Orca follows the active window, which only a window manager makes active.
 export E2E_WM=openbox
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 start_orca
 # With a screen reader listening, Qt's accessibility bridge keeps a copy of each key

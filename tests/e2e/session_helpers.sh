@@ -4,8 +4,8 @@
 # is; expect_exit fails a program that ends with another exit code or does not end; the
 # accessibility lookup finds a control by role and name, and fails for a name or role
 # that is not there; importing it runs nothing.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 
 # expect pass|fail WHAT COMMAND...: runs the command in a subshell, where a helper's
 # fail ends only the subshell.
@@ -54,7 +54,7 @@ expect fail "expect_exit 1 for exit code 0" run_program 5 1 "exit 0"
 program "exec sleep 30"
 expect fail "expect_exit within 1 s for a program that goes on" run_program 1 0 "no end"
 
-said=$(cd "$e2e_dir" && /usr/bin/python3 -c 'import atspi' 2>&1) || fail "importing atspi.py: $said"
+said=$(cd "$lib_dir" && /usr/bin/python3 -c 'import atspi' 2>&1) || fail "importing atspi.py: $said"
 [ -z "$said" ] || fail "importing atspi.py said: $said"
 echo "ok: importing atspi.py runs nothing"
 

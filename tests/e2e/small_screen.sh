@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # On a screen lower than the window (1024x480), the window is made smaller: all of it,
 # frame included, stands within the screen, and Start, within reach, starts the search.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1024x480x24 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')

@@ -4,8 +4,8 @@
 # while a solution's dialog asks about it, the window shows as much of the board as fits
 # (the focus stands at the check box, below it), and the dialog stands at the middle of
 # the screen.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1024x768x24 start_x
 report=()
 for factor in 2 3; do

@@ -3,8 +3,8 @@
 # The real program opens its window where the layout puts it, its outer rectangle (frame
 # included) 490x554 at 202,230, and ends with exit code 0 when the window is closed.
 # Without a window manager there is no frame: the client area is 490x554.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 start_app
 main=$(wait_for_window 'Acht-Damen-Problem')

@@ -7,9 +7,12 @@
 # Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
 set -euo pipefail
 
-e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../../scripts/xvfb.sh
-source "$e2e_dir/../../scripts/xvfb.sh"
+# This folder of the tests' libraries, and the tests' own above it.
+lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck disable=SC2034 # used by the tests that source this file
+e2e_dir=$(dirname "$lib_dir")
+# shellcheck source=../../../scripts/xvfb.sh
+source "$lib_dir/../../../scripts/xvfb.sh"
 work=$(mktemp -d)
 x_pid=""
 wm_pid=""
@@ -211,7 +214,7 @@ key_in() {
 
 # The accessibility tree's helper, for the program started last.
 atspi() {
-    /usr/bin/python3 "$e2e_dir/atspi.py" "$@" || fail "the accessibility tree: see above"
+    /usr/bin/python3 "$lib_dir/atspi.py" "$@" || fail "the accessibility tree: see above"
 }
 
 # Clicks a showing control, found by its role and accessible name, at its middle.
