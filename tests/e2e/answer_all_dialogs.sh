@@ -5,8 +5,7 @@
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 dialog=$(start_search)
 # The marks are painted while the dialog handles its messages.
 wait_until 10 "marks at the first solution" queen_on_board "$main"

@@ -39,11 +39,9 @@ at_least() {
 
 # theme NAME VARIABLE=VALUE...: the program under the theme that the variables choose.
 theme() {
-    local name=$1 main dialog control figure figures=() low=() x y height field cell line
+    local name=$1 dialog control figure figures=() low=() x y height field cell line
     shift
-    env "$@" "$ACHTDAMEN" 2>"$work/app.log" &
-    app_pid=$!
-    main=$(wait_for_window 'Acht-Damen-Problem')
+    start_window "$@"
     click_control "check box" "Zeige Suchstrategie"
     dialog=$(start_search)
     screenshot "$main" "dark_theme_$name.png"

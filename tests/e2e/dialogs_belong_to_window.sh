@@ -49,8 +49,7 @@ is_normal() {
 }
 
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 
 # A displayed search with pauses of 100 ms.
 start_displayed_search "$main" Page_Up
@@ -74,5 +73,4 @@ key_in "$box" Return
 wait_until_gone '^achtdamen$'
 # The keyboard is back in the main window.
 key_in "$main" ctrl+a
-"$WMCLOSE" "$main"
-expect_exit 10 0 "closed after the error"
+close_window "$main" "closed after the error"

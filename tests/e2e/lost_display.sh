@@ -5,8 +5,7 @@
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 start_displayed_search "$main" End # a pause of 1000 ms
 wait_until 10 "a queen on the board" queen_on_board "$main" # the search is in a pause
 

@@ -6,8 +6,7 @@
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 dialog=$(start_search)
 before=$(client_geometry "$main")
 [ "$(atspi count "scroll bar")" -eq 0 ] || fail "scroll bars before minimising"

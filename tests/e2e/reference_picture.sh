@@ -66,13 +66,6 @@ docs_crop() {
         "$out/$state.docs.png"
 }
 
-# Starts the program and waits until its window is up and on the accessibility bus.
-start_window() {
-    start_app
-    main=$(wait_for_window 'Acht-Damen-Problem')
-    atspi centre "push button" Start >/dev/null
-}
-
 # Gives the window the keyboard, which without a window manager it has only once clicked:
 # a click at its middle (on the board, which takes no input), then the pointer off it.
 take_keyboard() {

@@ -15,9 +15,7 @@ row() {
     source "$here/lib/xsession.sh"
     XVFB_SCREEN=${screen}x24 start_x
     export QT_SCALE_FACTOR=$factor
-    start_app
-    main=$(wait_for_window 'Acht-Damen-Problem')
-    atspi centre "push button" Start >/dev/null
+    start_window
     # The designed outer rectangle in the screen's pixels.
     local designed_x designed_y designed_width designed_height
     scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f + 0.5 }'; }
@@ -64,8 +62,7 @@ row() {
     case $edges in
     *"0 "*) fail "a black edge in the client area ($edges) at $screen, $factor" ;;
     esac
-    "$WMCLOSE" "$main"
-    expect_exit 10 0 "closed at $screen, $factor"
+    close_window "$main" "closed at $screen, $factor"
     echo "$screen at $factor${E2E_WM:+ under $E2E_WM}: outer rectangle $outer, closed, exit code 0"
 }
 

@@ -7,9 +7,7 @@
 source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=2
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-atspi centre "push button" Start >/dev/null
+start_window
 on_screen() {
     local outer x y width height
     outer=$(outer_geometry "$main")

@@ -5,9 +5,7 @@
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1024x480x24 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-atspi centre "push button" Start >/dev/null
+start_window
 on_screen() {
     local x y width height
     IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"

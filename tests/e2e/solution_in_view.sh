@@ -10,8 +10,7 @@ XVFB_SCREEN=1024x768x24 start_x
 report=()
 for factor in 2 3; do
     export QT_SCALE_FACTOR=$factor
-    start_app
-    main=$(wait_for_window 'Acht-Damen-Problem')
+    start_window
     # Start has the focus: at these factors it may stand outside the window until the
     # window has the keyboard, which without a window manager only a user's click gives.
     [ -n "${E2E_WM:-}" ] || xdotool windowfocus "$main"

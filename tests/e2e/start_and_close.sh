@@ -6,10 +6,7 @@
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-# The window is up once its Start button shows on the accessibility bus.
-atspi centre "push button" Start >/dev/null
+start_window
 outer_is() {
     [ "$(outer_geometry "$main")" = "$1" ]
 }
@@ -30,6 +27,5 @@ if ! [[ $wm_class =~ \"([^\"]*)\"$ ]] || [ "${BASH_REMATCH[1]}" != "$startup_cla
     fail "$wm_class, but the entry's StartupWMClass is '$startup_class'"
 fi
 
-"$WMCLOSE" "$main"
-expect_exit 10 0 "closed"
+close_window "$main" "closed"
 echo "outer rectangle $outer, client area $client${E2E_WM:+ under $E2E_WM}, class '$startup_class'; closed, exit code 0"

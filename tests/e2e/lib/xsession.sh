@@ -146,8 +146,9 @@ registry_is_up() {
         /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents
 }
 
+# start_app [VARIABLE=VALUE...]: starts the program, in the environment given if any.
 start_app() {
-    "$ACHTDAMEN" 2>"$work/app.log" &
+    env "$@" "$ACHTDAMEN" 2>"$work/app.log" &
     app_pid=$!
 }
 
@@ -196,6 +197,26 @@ expect_exit() {
     wait "$app_pid" || code=$?
     app_pid=""
     [ "$code" -eq "$expected" ] || fail "$what: exit code $code, not $expected"
+}
+
+# start_window [VARIABLE=VALUE...]: starts the program and waits until its main window
+# shows and its Start button is on the accessibility bus; the window's id in main. Fails
+# when the program ends first.
+# shellcheck disable=SC2120 # most tests give no environment
+start_window() {
+    start_app "$@"
+    # shellcheck disable=SC2034 # for the test
+    main=$(wait_for_window 'Acht-Damen-Problem') || fail "no main window"
+    atspi centre "push button" Start >/dev/null
+}
+
+# close_window WINDOW WHAT [SECONDS]: closes the window as its title bar's close button
+# does, and fails unless the program, still running until then, ends within SECONDS (10)
+# with exit code 0; WHAT says what was closed.
+close_window() {
+    app_ended && fail "$2: the program had ended before the close"
+    "$WMCLOSE" "$1"
+    expect_exit "${3:-10}" 0 "$2"
 }
 
 # Whether window $1 has the keyboard focus.
