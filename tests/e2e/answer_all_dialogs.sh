@@ -21,7 +21,7 @@ sleep 1 # time for a 93rd dialog that must not come
 ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null || fail "a 93rd dialog"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the last dialog"
 screenshot "$main" after-search.png
-darkest=$(darkest_on_board "$shots/after-search.png")
+darkest=$(darkest_on_board "$shots/after-search.png" "$main")
 awk -v d="$darkest" 'BEGIN { exit !(d > 0.3) }' || fail "marks left on the board (darkest $darkest)"
 
 # The keyboard is back in the main window, on the check box that Start moved the focus

@@ -32,11 +32,11 @@ check_dialog() {
         fail "$what: no _MOTIF_WM_HINTS"
     (((0x${BASH_REMATCH[2]} & 0x18) == 0 && (0x${BASH_REMATCH[3]} & 0x60) == 0)) ||
         fail "$what: its hints allow minimising or maximising"
-    # Its client area centred on the 1280 x 1024 screen, to a pixel or two.
+    # Its client area centred on the screen, to a pixel or two.
     centre=$(client_geometry "$dialog" | awk -F'[, x]' '{ print $1 + $3 / 2, $2 + $4 / 2 }')
     echo "$what: centre at $centre"
-    awk -v c="$centre" 'BEGIN { split(c, p, " ");
-        exit !((p[1] - 640) ^ 2 <= 4 && (p[2] - 512) ^ 2 <= 4) }' ||
+    awk -v c="$centre" -v s="$(screen_size)" 'BEGIN { split(c, p, " "); split(s, screen, " ");
+        exit !((p[1] - screen[1] / 2) ^ 2 <= 4 && (p[2] - screen[2] / 2) ^ 2 <= 4) }' ||
         fail "$what: not centred on the screen"
 }
 

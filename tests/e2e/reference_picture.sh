@@ -44,8 +44,8 @@ esac
 # The screen, once two grabs in a row are alike, as raw pixels (quick to grab and to
 # compare); still_since is when the first of them had been taken.
 grab_still() {
-    local previous=$work/still-a.rgb current=$work/still-b.rgb size
-    size=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    local previous=$work/still-a.rgb current=$work/still-b.rgb width height
+    read -r width height <<<"$(screen_size)"
     import -window root -depth 8 "rgb:$previous"
     still() {
         still_since=${EPOCHREALTIME/,/.}
@@ -55,7 +55,7 @@ grab_still() {
         return 1
     }
     wait_until 20 "still screen" still
-    convert -size "$size" -depth 8 "rgb:$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
+    convert -size "${width}x$height" -depth 8 "rgb:$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
 }
 
 # Crops the grab to the client area of window $1, as the docs show the window.

@@ -26,6 +26,7 @@ row() {
     # from the screen's edge and less than one step short of the other); where the
     # designed place passes the far edge, moved to end there; elsewhere at the designed
     # length, less the frame's rounding.
+    # shellcheck disable=SC2317 # called through wait_until
     fits_along() {
         local start=$1 length=$2 designed_start=$3 designed=$4 edge=$5
         [ "$start" -ge 0 ] && [ $((start + length)) -le "$edge" ] || return 1
@@ -42,17 +43,15 @@ row() {
             awk -v l="$length" -v d="$designed" -v f="$factor" 'BEGIN { exit !(l <= d && d - l < f) }'
         fi
     }
+    # shellcheck disable=SC2317 # called through wait_until
     in_place() {
-        IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"
+        seen=$(outer_geometry "$main")
+        IFS=', x' read -r x y width height <<<"$seen"
         fits_along "$x" "$width" "$designed_x" "$designed_width" "$screen_width" &&
             fits_along "$y" "$height" "$designed_y" "$designed_height" "$screen_height"
     }
-    for _ in $(seq 250); do
-        in_place && break
-        sleep 0.02
-    done
+    wait_until 5 "outer rectangle within the $screen screen to the pixel at $factor" in_place
     outer=$(outer_geometry "$main")
-    in_place || fail "$screen at $factor: outer rectangle $outer, not within the screen to the pixel"
     # No black column or row at the client area's far edges: all of it is painted.
     import -window "$main" "$work/client.png"
     local edges

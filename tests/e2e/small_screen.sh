@@ -6,12 +6,7 @@
 source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1024x480x24 start_x
 start_window
-on_screen() {
-    local x y width height
-    IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1024 ] && [ $((y + height)) -le 480 ]
-}
-within 10 on_screen || fail "not all on the 1024x480 screen after 10 s: $(outer_geometry "$main")"
+wait_until 10 "window all on the 1024x480 screen" on_screen "$main"
 outer=$(outer_geometry "$main")
 screenshot root small-screen.png
 
