@@ -6,7 +6,9 @@
 //   achtdamen_bench startup    start-up only
 //   achtdamen_bench search     the search figures only
 //   achtdamen_bench list       the list's memory only
-//   achtdamen_bench paste      long pastes into the list and the error box for a huge text
+//   achtdamen_bench paste      long pastes into the list, typing after them and the error
+//                              box for a huge text
+//   achtdamen_bench typing     typing after a long paste only
 //   achtdamen_bench growth N   N displayed runs in one process only: under
 //                              valgrind --tool=callgrind, a count that no load disturbs
 #include "listmemory.h"
@@ -49,11 +51,18 @@ int main(int argc, char* argv[])
         benchGrowth(std::atoi(argv[2]));
         return 0;
     }
+    if (std::strcmp(mode, "typing") == 0) {
+        printHeader(
+            "Typing after a long paste (baseline: stock list, same size, font and wrapping)");
+        benchTyping();
+        return 0;
+    }
     const bool pasteOnly = std::strcmp(mode, "paste") == 0;
     if (pasteOnly || argc == 1) {
         printHeader("Long texts: pastes into the list (baseline: stock list, same size and font),"
                     " the error box (baseline: a short text)");
         benchPaste(3);
+        benchTyping();
         benchErrorBox(3);
         if (pasteOnly) {
             return 0;

@@ -5,6 +5,7 @@
 #include "findcontrol.h"
 #include "memo.h"
 #include "messagebox.h"
+#include "programend.h"
 #include "recordingform.h"
 #include "table.h"
 
@@ -35,6 +36,23 @@ double pasteInto(QPlainTextEdit* list, const QString& text)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Milliseconds of each of a few keys typed at the end of the list after the paste, from
+// the key until the list has taken it and painted it.
+std::vector<double> typeAfterPaste(QPlainTextEdit* list, const QString& text, int keys)
+{
+    pasteInto(list, text);
+    std::vector<double> times;
+    for (int i = 0; i < keys; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(list, Qt::Key_A);
+        list->repaint();
+        QApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
 // The list of the window, shown as in a displayed search.
 struct OurList
 {
@@ -60,6 +78,26 @@ struct StockList
     }
     QPlainTextEdit list;
 };
+
+// Milliseconds from Start, with the display on and the list holding the text, until the
+// first solution's dialog shows; the dialog ends the program.
+double firstDialogAfter(const QString& text)
+{
+    TForm1 form;
+    form.show();
+    findControl<QCheckBox>(&form, "SuchCheckbox")->click();
+    auto* list = findControl<TMemo>(&form, "Positionsliste");
+    pasteInto(list, text);
+    QElapsedTimer timer;
+    double shown = 0;
+    DialogAnswerer answerer({}, [&](MessageBox*) {
+        shown = double(timer.nsecsElapsed()) / 1e6;
+        return QStringLiteral("Abbrechen");
+    });
+    timer.start();
+    endOf([&] { form.StartButtonClick(nullptr); });
+    return shown;
+}
 
 } // namespace
 
@@ -98,6 +136,36 @@ void benchPaste(int runs)
         }
         printRow(std::string("paste into the list, ms: ") + paste.name, ourRuns, median(stockRuns),
                  "<= 1000 ms");
+    }
+}
+
+void benchTyping()
+{
+    OurList ours;
+    StockList stock(ours.list);
+    const struct
+    {
+        const char* name;
+        QString text;
+    } typed[] = {
+        {"1 MB, one line", QString(1'000'000, u'x')},
+        // Lines of 16 words: a long paragraph of words is the same text, and typing in
+        // it costs Qt the same as in the one line above.
+        {"5 MB, words",
+         (QStringLiteral("Wort ").repeated(15) + QStringLiteral("Wort\n")).repeated(62'500)},
+    };
+    const std::vector<double> afterPaste = {
+        firstDialogAfter(QStringLiteral("Wort ").repeated(1'000'000))};
+    printRow("displayed search after 5 MB of words in one line, ms (empty)", afterPaste,
+             firstDialogAfter(QString()), "<= 500 ms");
+    for (const auto& paste : typed) {
+        const std::vector<double> ourKeys = typeAfterPaste(ours.list, paste.text, 5);
+        // Emptied first: the last text laid out again in the new mode could take minutes.
+        stock.list.clear();
+        stock.list.setWordWrapMode(ours.list->wordWrapMode());
+        const std::vector<double> stockKeys = typeAfterPaste(&stock.list, paste.text, 5);
+        printRow(std::string("a key after a paste, ms: ") + paste.name, ourKeys, median(stockKeys),
+                 "<= 100 ms");
     }
 }
 

@@ -7,7 +7,11 @@
 #include "title.h"
 #include "translation.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QEvent>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -17,6 +21,34 @@ TApplication& theApplication()
 {
     static auto* application = new TApplication;
     return *application;
+}
+
+// Counts the keys that a screen reader's bridge holds back: it takes each key from the
+// window system, shows it to the screen reader first, and posts it again once that has
+// answered. Watching before the bridge, it sees the key come and come back.
+class HeldKeys : public QObject
+{
+public:
+    int held = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            if (event->spontaneous()) {
+                ++held;
+            } else if (held > 0) {
+                --held;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+HeldKeys& heldKeys()
+{
+    static auto* keys = new HeldKeys;
+    return *keys;
 }
 
 } // namespace
@@ -76,7 +108,21 @@ void TApplication::Run()
 
 void TApplication::ProcessMessages()
 {
+    HeldKeys& keys = heldKeys();
+    keys.held = 0;
+    // Installed again, it watches before every filter installed meanwhile.
+    qApp->installEventFilter(&keys);
     QCoreApplication::processEvents();
+    // A key held back by a screen reader's bridge is handled in this pass, as it would be
+    // without one, once the screen reader has answered (the bridge waits 100 ms at most).
+    if (QAccessible::isActive()) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(150);
+        while (keys.held > 0 && Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            QCoreApplication::processEvents();
+        }
+    }
     if (terminated_) {
         Halt(0);
     }

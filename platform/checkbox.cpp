@@ -2,6 +2,7 @@
 #include "checkbox.h"
 
 #include <QApplication>
+#include <QStyleOptionButton>
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
@@ -29,4 +30,12 @@ void TCheckBox::focusMoved(QWidget* from, QWidget* to)
     keptDescription_ = to->accessibleDescription();
     to->setAccessibleDescription(text() + QStringLiteral(": ") +
                                  spokenStates_[isChecked() ? 1 : 0]);
+}
+
+void TCheckBox::initStyleOption(QStyleOptionButton* option) const
+{
+    QCheckBox::initStyleOption(option);
+    if (option->state & QStyle::State_HasFocus) {
+        option->state |= QStyle::State_KeyboardFocusChange;
+    }
 }

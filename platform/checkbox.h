@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A check box; the layout puts its text to the left with a right-to-left direction.
+// A check box; the layout puts its text to the left with a right-to-left direction. It
+// shows its focus frame whenever it has the focus, also when the program moved the focus
+// to it after a click elsewhere, where Qt would draw the frame only after a Tab.
 //
 // When the user ticks or unticks the box and its handler moves the focus on, a screen
 // reader would say only the new focus: so the control that takes the focus then carries
@@ -36,6 +38,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void initStyleOption(QStyleOptionButton* option) const override;
 
 private:
     void focusMoved(QWidget* from, QWidget* to);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A one-line edit box that takes a text of any length a user types or pastes.
+// A one-line edit box that takes a text of any length a user types or pastes. A text the
+// program sets shows from its start where it does not fit: a number's sign and leading
+// digits rather than its last ones.
 #pragma once
 
 #include "fontheight.h"
@@ -17,6 +19,11 @@ public:
     {
         // Qt's default cuts a text at 32,767 characters, silently.
         setMaxLength(std::numeric_limits<int>::max());
+    }
+    void setText(const QString& text)
+    {
+        QLineEdit::setText(text);
+        setCursorPosition(0);
     }
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }

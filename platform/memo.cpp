@@ -3,12 +3,15 @@
 
 #include "textwrap.h"
 
+#include <QAccessible>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -28,27 +31,102 @@ protected:
         const QTextOption::WrapMode mode = memo_->wordWrapMode();
         QTextOption::WrapMode wanted = mode;
         if (mode != QTextOption::WrapAnywhere && charsAdded > 0) {
-            // Only the blocks changed can hold a new long run.
-            wanted =
-                wrapModeFor(longestIn(doc->findBlock(from), doc->findBlock(from + charsAdded)));
+            // No run is long yet, so a new long run holds an added character: it lies
+            // within longRun of the added text.
+            wanted = wrapModeFor(
+                longestBetween(qsizetype(from) - longRun, qsizetype(from) + charsAdded + longRun));
         } else if (mode == QTextOption::WrapAnywhere && charsRemoved > 0) {
-            wanted = wrapModeFor(longestIn(doc->begin(), doc->lastBlock()));
+            wanted = wrapModeFor(longestBetween(0, doc->characterCount()));
         }
         if (wanted != mode) {
             // Lays the whole text out again, in the new mode.
             memo_->setWordWrapMode(wanted);
         }
+        // Lines added after the end of a line leave that line as it was: it keeps its
+        // layout, which for a long pasted line takes seconds to make again.
+        if (charsRemoved == 0 && charsAdded > 0 &&
+            doc->characterAt(from) == QChar::ParagraphSeparator) {
+            const QTextBlock last = doc->findBlock(from + charsAdded);
+            if (last.position() + last.length() - 1 == from + charsAdded) {
+                QPlainTextDocumentLayout::documentChanged(from + 1, 0, qMax(1, charsAdded - 1));
+                return;
+            }
+        }
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     }
 
-private:
-    static qsizetype longestIn(QTextBlock block, const QTextBlock& last)
+    // Qt measures a block by going over all its lines, each time the view places a line
+    // after it: the rectangle of a long block is kept while nothing about it changed.
+    QRectF blockBoundingRect(const QTextBlock& block) const override
     {
+        const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+        if (layout == nullptr || layout->lineCount() < manyLines) {
+            return QPlainTextDocumentLayout::blockBoundingRect(block);
+        }
+        const QTextLine lastLine = layout->lineAt(layout->lineCount() - 1);
+        const Measured::Key key{layout,
+                                block.revision(),
+                                layout->lineCount(),
+                                lastLine.y() + lastLine.height(),
+                                lastLine.width(),
+                                document()->documentMargin(),
+                                block.next().isValid(),
+                                block.isVisible(),
+                                memo_->wordWrapMode()};
+        if (!(measured_.key == key)) {
+            measured_.key = key;
+            measured_.rect = QPlainTextDocumentLayout::blockBoundingRect(block);
+        }
+        return measured_.rect;
+    }
+
+private:
+    static constexpr int manyLines = 1000;
+
+    struct Measured
+    {
+        struct Key
+        {
+            const QTextLayout* layout = nullptr;
+            int revision = 0;
+            int lines = 0;
+            qreal bottom = 0;
+            qreal width = 0;
+            qreal margin = 0;
+            bool followed = false;
+            bool visible = false;
+            QTextOption::WrapMode wrap = QTextOption::NoWrap;
+            bool operator==(const Key&) const = default;
+        } key;
+        QRectF rect;
+    };
+    mutable Measured measured_;
+
+    // The longest run in the text from position first to before position end. A long
+    // line is read only in that part: copying it all would cost more than the change.
+    qsizetype longestBetween(qsizetype first, qsizetype end) const
+    {
+        const QTextDocument* doc = document();
+        first = qMax<qsizetype>(first, 0);
+        end = qMin<qsizetype>(end, doc->characterCount());
         qsizetype longest = 0;
-        for (; block.isValid(); block = block.next()) {
-            longest = qMax(longest, longestRun(block.text()));
-            if (block == last) {
-                break;
+        for (QTextBlock block = doc->findBlock(int(first));
+             block.isValid() && block.position() < end; block = block.next()) {
+            const qsizetype start = qMax<qsizetype>(first, block.position());
+            const qsizetype stop = qMin<qsizetype>(end, block.position() + block.length() - 1);
+            if (start >= stop) {
+                continue;
+            }
+            if ((stop - start) * 4 >= block.length()) {
+                const QString text = block.text();
+                longest = qMax(longest, longestRun(QStringView(text).sliced(
+                                            start - block.position(), stop - start)));
+            } else {
+                QString part(stop - start, Qt::Uninitialized);
+                for (qsizetype i = start; i < stop; ++i) {
+                    part[i - start] = doc->characterAt(int(i));
+                }
+                longest = qMax(longest, longestRun(part));
             }
         }
         return longest;
@@ -62,6 +140,9 @@ private:
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     auto* text = new QTextDocument(this);
+    // A new document has the application's font; the widget's, inherited from its window
+    // by now, follows it only on a later change.
+    text->setDefaultFont(font());
     text->setDocumentLayout(new WrapChoosingLayout(text, this));
     setDocument(text);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -70,8 +151,35 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+namespace {
+
+// While it lives, no accessibility event reaches a screen reader.
+class Unannounced
+{
+public:
+    Unannounced() : previous_(QAccessible::installUpdateHandler(drop)) {}
+    ~Unannounced() { QAccessible::installUpdateHandler(previous_); }
+    Unannounced(const Unannounced&) = delete;
+    Unannounced& operator=(const Unannounced&) = delete;
+
+private:
+    static void drop(QAccessibleEvent* event) { Q_UNUSED(event); }
+
+    QAccessible::UpdateHandler previous_;
+};
+
+} // namespace
+
 void TMemo::appendLine(const QString& line)
 {
+    // A screen reader is told of the program's lines only while the list has the focus:
+    // else it would be asked of each line's text, caret and scroll bar, more than it
+    // can follow during a displayed search, and would then hear nothing else.
+    std::optional<Unannounced> unannounced;
+    if (!hasFocus()) {
+        unannounced.emplace();
+    }
+
     // A cursor at the end of the text would move on over the new line, and a selection
     // ending there grow over it: the user's stays where it was.
     QTextCursor user = textCursor();

@@ -3,6 +3,7 @@
 
 #include "textwrap.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QTextLayout>
 
 #include <memory>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -81,6 +84,40 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     }
     return nullptr;
 }
+
+// Drops the keys that the X server gave another window, which Qt would hand to the box
+// as the window now active: they were typed before the box had the keyboard, in the
+// window below, and were meant for it. Only keys that reach the box itself act in it.
+class TypedAheadKeys : public QAbstractNativeEventFilter
+{
+public:
+    explicit TypedAheadKeys(const QWidget* box) : box_(box)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~TypedAheadKeys() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    TypedAheadKeys(const TypedAheadKeys&) = delete;
+    TypedAheadKeys& operator=(const TypedAheadKeys&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override
+    {
+        Q_UNUSED(result);
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int kind = event->response_type & 0x7f;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) {
+            return false;
+        }
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        return box_->window()->windowHandle() == nullptr ||
+               key->event != static_cast<xcb_window_t>(box_->window()->winId());
+    }
+
+private:
+    const QWidget* box_;
+};
 
 } // namespace
 
@@ -260,7 +297,11 @@ void MessageBox::reject()
 int MessageBox::exec()
 {
     const QPointer<QWidget> window = parentWidget();
-    const int result = QDialog::exec();
+    int result = 0;
+    {
+        const TypedAheadKeys typedAhead(this);
+        result = QDialog::exec();
+    }
     // Without a window manager, the keyboard would otherwise stay with the root window.
     if (window != nullptr && window->isVisible()) {
         window->activateWindow();

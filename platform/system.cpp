@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "system.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -45,5 +50,20 @@ void Halt(int exitCode)
 
 void Sleep(std::uint32_t milliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    using Clock = std::chrono::steady_clock;
+    const Clock::duration length = std::chrono::milliseconds(milliseconds);
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!QAccessible::isActive() || application == nullptr ||
+        application->thread() != QThread::currentThread()) {
+        std::this_thread::sleep_for(length);
+        return;
+    }
+    // A screen reader's questions reach the GUI thread as posted meta-calls, as do the
+    // answers to its own; nothing else is handled, neither input nor painting.
+    constexpr Clock::duration slice = std::chrono::milliseconds(1);
+    const Clock::time_point end = Clock::now() + length;
+    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+        std::this_thread::sleep_for(std::min(end - now, slice));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The end of the program and the pause, as the operating system offers them.
+// The end of the program and the pause.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,8 @@ void AddExitProc(void (*procedure)());
 using HaltHandler = void (*)(int exitCode);
 void SetHaltHandler(HaltHandler handler);
 
-// Blocks the calling thread for the given number of milliseconds.
+// Blocks the calling thread for the given number of milliseconds. On the GUI thread,
+// while a screen reader listens, its questions about the window are answered meanwhile,
+// so that it can keep up with a long run of pauses; the window takes no input and shows
+// nothing new during the pause.
 void Sleep(std::uint32_t milliseconds);

@@ -234,6 +234,11 @@ void DesktopTest::everyCommandByKeyboard()
     QCOMPARE(find<TTrackBar>("TempoBar")->value(), 1000);
     press(Qt::Key_Home);
     QCOMPARE(find<TTrackBar>("TempoBar")->value(), 0);
+    // An arrow key moves it by 10 ms, a tenth of the ticks' distance.
+    press(Qt::Key_Right);
+    QCOMPARE(find<TTrackBar>("TempoBar")->value(), 10);
+    press(Qt::Key_Left);
+    QCOMPARE(find<TTrackBar>("TempoBar")->value(), 0);
 
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), box);

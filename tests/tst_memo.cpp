@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The list's line wrapping: at word boundaries, and any paste taken at once, however long
-// its lines.
+// its lines; its lines laid out in the window's font.
+#include "Unit1.h"
+#include "findcontrol.h"
 #include "memo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
@@ -20,6 +24,9 @@ private slots:
     void pasteIsWrapped_data();
     void pasteIsWrapped();
     void deletingTheLongRunWrapsAtWordsAgain();
+    void longLineMeasuresAsInAStockList();
+    void linesAreLaidOutInTheDesignedFont_data();
+    void linesAreLaidOutInTheDesignedFont();
 
 private:
     void paste(const QString& text);
@@ -62,6 +69,11 @@ void MemoTest::pasteIsWrapped_data()
     QTest::newRow("words") << QStringLiteral("Wort ab ").repeated(2000) << true;
     QTest::newRow("words joined by no-break spaces")
         << QStringLiteral("Wort\u00a0").repeated(250) << false;
+    // The long run in a later line than the first.
+    QTest::newRow("a short line, then a 50 kB line")
+        << QStringLiteral("a1\n") + QString(50'000, u'x') << false;
+    QTest::newRow("words, then a run of 1001 two lines on")
+        << QStringLiteral("Wort ab\nab\n") + QString(1001, u'x') << false;
 }
 
 // Every line of the paste lies within the list's width, so nothing is cut at its right
@@ -106,6 +118,103 @@ void MemoTest::deletingTheLongRunWrapsAtWordsAgain()
     QTest::keyClick(memo_.get(), Qt::Key_Delete);
     paste(QStringLiteral("Wort "));
     QCOMPARE(memo_->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// A long pasted line keeps its measured size only while it stays as it is: after lines
+// appended below it, a key typed into it and a narrower list, each block is as tall as in
+// a stock list holding the same text at the same width.
+void MemoTest::longLineMeasuresAsInAStockList()
+{
+    paste(QStringLiteral("a1\n") + QString(20'000, u'x'));
+    for (const char* line : {"b3", "c5"}) {
+        memo_->appendLine(QString::fromLatin1(line));
+    }
+    QPlainTextEdit stock;
+    stock.setFont(memo_->font());
+    stock.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    stock.setWordWrapMode(memo_->wordWrapMode());
+    stock.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stock.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stock.resize(memo_->size());
+    stock.show();
+    const auto sameHeights = [&](const char* when) {
+        stock.setPlainText(memo_->toPlainText());
+        const QAbstractTextDocumentLayout* ours = memo_->document()->documentLayout();
+        const QAbstractTextDocumentLayout* theirs = stock.document()->documentLayout();
+        QCOMPARE(memo_->document()->blockCount(), stock.document()->blockCount());
+        QTextBlock block = memo_->document()->begin();
+        QTextBlock other = stock.document()->begin();
+        for (; block.isValid(); block = block.next(), other = other.next()) {
+            QVERIFY2(ours->blockBoundingRect(block).height() ==
+                         theirs->blockBoundingRect(other).height(),
+                     qPrintable(QStringLiteral("%1, block %2").arg(when).arg(block.blockNumber())));
+        }
+    };
+    sameHeights("appended");
+    QTextCursor inLongLine(memo_->document()->findBlockByNumber(1));
+    inLongLine.movePosition(QTextCursor::EndOfBlock);
+    memo_->setTextCursor(inLongLine);
+    QTest::keyClicks(memo_.get(), QString(200, u'y'));
+    sameHeights("typed");
+    memo_->resize(40, 433);
+    stock.resize(40, 433);
+    sameHeights("narrower");
+}
+
+void MemoTest::linesAreLaidOutInTheDesignedFont_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("appended by the program") << QStringLiteral("append");
+    QTest::newRow("pasted") << QStringLiteral("paste");
+    QTest::newRow("typed") << QStringLiteral("type");
+}
+
+// The list in the window draws its lines in the window's 24-pixel font, not in the
+// application's default font: the document's font, and the pitch of the lines laid out.
+void MemoTest::linesAreLaidOutInTheDesignedFont()
+{
+    QFETCH(QString, how);
+    memo_.reset();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    findControl<QCheckBox>(&form, "SuchCheckbox")->click();
+    auto* list = findControl<TMemo>(&form, "Positionsliste");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->font().pixelSize(), 24);
+    if (how == u"append") {
+        for (const char* line : {"a1", "b3", "c5"}) {
+            list->appendLine(QString::fromLatin1(line));
+        }
+    } else if (how == u"paste") {
+        QApplication::clipboard()->setText(QStringLiteral("a1\nb3\nc5"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        list->setFocus();
+        QTest::keyClicks(list, QStringLiteral("a1"));
+        for (const char* line : {"b3", "c5"}) {
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClicks(list, QString::fromLatin1(line));
+        }
+    }
+    QCOMPARE(list->lineCount(), 3);
+    QCOMPARE(list->document()->defaultFont().pixelSize(), 24);
+
+    // The pitch of a line laid out alone in the designed font.
+    QTextLayout alone(QStringLiteral("a1"), list->font());
+    alone.beginLayout();
+    QTextLine line = alone.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1000);
+    const qreal pitch = line.height();
+    alone.endLayout();
+    QVERIFY2(pitch > 24, qPrintable(QString::number(pitch)));
+    for (QTextBlock block = list->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        QCOMPARE(layout->lineCount(), 1);
+        QCOMPARE(layout->lineAt(0).height(), pitch);
+    }
 }
 
 QTEST_MAIN(MemoTest)

@@ -136,6 +136,8 @@ void UserChaosTest::randomUser()
             break;
         case 6:
             if (mayTypeNonNumbers && shownBeforeNonNumber < 0 && chance(60)) {
+                // After the number, wherever the cursor stood: a sign before it is a number.
+                QTest::keyClick(counter, Qt::Key_End);
                 QTest::keyClicks(counter, QStringList{"q", "#", ".", " ", "-"}[int(random() % 5)]);
                 shownBeforeNonNumber = int(shown.size());
             }

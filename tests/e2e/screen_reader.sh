@@ -3,7 +3,9 @@
 # A blind user with the screen reader Orca, by keyboard only: the window and Start at
 # the start, the board in flat review, row by row and square by square, the check box's
 # new state after Space while the focus moves to Start, each solution with its number and
-# squares when its dialog opens, and Escape ending the program with exit code 0.
+# squares when its dialog opens; during a displayed search, the focus moved by a key at
+# once and the first solution's dialog in full; the error box for a counter that is no
+# number, each time; and Escape ending the program with exit code 0.
 # shellcheck source=lib/orca.sh
 source "$(dirname "$0")/lib/orca.sh"
 orca_namespace "$@"
@@ -74,6 +76,74 @@ done
 xdotool key Return
 hear "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5."
 hear "OK Druckknopf."
+xdotool key Return
+
+# saying KEYS PATTERN: presses the keys and fails unless Orca says what matches within
+# the pause plus 500 ms; the sanitizers make the program about three times slower.
+limit=600
+[ -z "${ASAN_OPTIONS:-}" ] || limit=1800
+saying() {
+    local sent delay
+    sent=$EPOCHREALTIME
+    xdotool key "$1"
+    hear "$2"
+    delay=$(awk -v a="$sent" -v b="$heard_at" 'BEGIN { printf "%d", (b - a) * 1000 }')
+    echo "after $1: $delay ms"
+    [ "$delay" -le "$limit" ] ||
+        fail "Orca said '$2' $delay ms after $1, in a search pausing 100 ms (at most $limit)"
+}
+
+# A displayed search at 100 ms: the focus the keys move is said at once, and the first
+# solution's dialog is announced in full before any key is pressed. The search leaves
+# the focus on the check box.
+hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
+xdotool key space
+hear "Zeige Suchstrategie: ausgewählt."
+xdotool key Tab Tab
+hear "Pausenzeit: Schieber 0."
+xdotool key Page_Up
+hear "100"
+xdotool key shift+Tab shift+Tab
+hear "Start Druckknopf."
+xdotool key Return
+hear "Enter"
+hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+saying shift+Tab "Pausenzeit: Schieber 100."
+saying Tab "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+hear "Alarm Informationen."
+hear "Weitersuchen?"
+hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
+hear "OK Druckknopf."
+
+# The error box for a counter that is no number, announced each time: the counter,
+# shown since the first solution, two controls back from the check box.
+xdotool key Return
+hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+for try in 1 2 3 4 5; do
+    if [ "$try" -gt 1 ]; then
+        xdotool key shift+Tab
+        hear "Start Druckknopf."
+        xdotool key Return
+        hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+    fi
+    xdotool key shift+Tab shift+Tab
+    hear "Lösung Nr.:*"
+    xdotool key ctrl+a
+    xdotool type abc
+    hear "Alarm achtdamen."
+    hear "'abc' ist kein gültiger Integerwert."
+    hear "OK Druckknopf."
+    echo "error box $try of 5 announced"
+    xdotool key Return
+    hear "Lösung Nr.:*"
+done
+
+xdotool key shift+Tab
+hear "Start Druckknopf."
+xdotool key Return
+hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
+hear "OK Druckknopf."
 xdotool key Escape
-expect_exit 10 0 "Escape in the last dialog"
-echo "Orca said the window, the check box's states, all 92 solutions; exit code 0"
+expect_exit 10 0 "Escape in a solution dialog"
+echo "Orca said the window, the check box's states, all 92 solutions, the focus during a"
+echo "displayed search, the error box five times; exit code 0"

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2154 # work, app_pid: from xsession.sh, sourced first
 # Sourced after xsession.sh by the tests that listen to the screen reader Orca: starts
-# Orca in the test's session, speaking German into the null audio driver, and waits for
-# what it says, which its debug log writes as "SPEECH OUTPUT: '...'" lines. Orca must
-# run in a PID namespace of the test's own (orca_namespace), since "orca --replace" and
-# Orca's check for a running instance reach every Orca of the user on the machine.
+# Orca in the test's session, speaking German into the null audio driver, as a user runs
+# it (no debug log, which slows it about tenfold), and waits for what it says, which a
+# hook in its user customizations writes to a file, each utterance with its time. Orca
+# must run in a PID namespace of the test's own (orca_namespace), since "orca --replace"
+# and Orca's check for a running instance reach every Orca of the user on the machine.
 
 # Runs the calling script again in a PID namespace of its own, where every process it
 # starts ends with it. Call first, before sourcing xsession.sh.
@@ -16,13 +17,14 @@ orca_namespace() {
     fi
 }
 
-orca_log=""
+speech_log=""
 speech_fd=""
 
 # Starts Orca with a home of its own, so that its settings and speech-dispatcher's stay
 # in the test's folder. Without a sound server speech-dispatcher could not open its
 # audio output, would never end an utterance, and Orca would wait for it and answer no
-# key: so the sound goes to libao's null driver.
+# key: so the sound goes to libao's null driver. With ORCA_EVENTS set to a file, the
+# hook also writes there each event Orca queues, with the queue's size after it.
 start_orca() {
     export HOME=$work/home LANGUAGE=de GSETTINGS_BACKEND=memory
     mkdir -p "$HOME/.config/speech-dispatcher"
@@ -34,39 +36,35 @@ DefaultLanguage "de"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 END
     echo "default_driver=null" >"$HOME/.libao"
-    # Orca writes its debug log through a buffer and with every detail; its user
-    # customizations, which it runs at start, make it write each line at once, and only
-    # what it says and does.
-    mkdir -p "$HOME/.local/share/orca"
-    cat >"$HOME/.local/share/orca/orca-customizations.py" <<'END'
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-    orca.debug.debugLevel = orca.debug.LEVEL_INFO
-END
     # Kept for a look after the test, also when it fails.
-    orca_log=$OUT_DIR/orca-debug${E2E_WM:+-$E2E_WM}.log
-    rm -f "$orca_log"
-    orca --debug-file="$orca_log" >"$work/orca.out" 2>&1 &
-    # Its words alone, apart from the much longer log, through a pipe that hear reads.
+    speech_log=$OUT_DIR/orca-speech${E2E_WM:+-$E2E_WM}.log
+    rm -f "$speech_log"
+    : >"$speech_log"
+    mkdir -p "$HOME/.local/share/orca"
+    sed -e "s|@SPEECH@|$speech_log|" -e "s|@EVENTS@|${ORCA_EVENTS:-}|" \
+        "$lib_dir/orca_hook.py" >"$HOME/.local/share/orca/orca-customizations.py"
+    orca >"$work/orca.out" 2>&1 &
+    # Its words through a pipe that hear reads.
     mkfifo "$work/speech"
-    tail -n +1 -F -s 0.02 "$orca_log" 2>/dev/null | grep -a --line-buffered " - SPEECH OUTPUT: '" \
-        >"$work/speech" &
+    tail -n +1 -F -s 0.02 "$speech_log" 2>/dev/null >"$work/speech" &
     exec {speech_fd}<"$work/speech"
     hear "*" >/dev/null
 }
 
 heard=()
+# shellcheck disable=SC2034 # read by the tests
+heard_at=""
 
 # Waits up to 20 seconds for Orca to say what matches the pattern $1 (as in [[ == ]])
-# after what was heard last, and prints it.
+# after what was heard last, and prints it; heard_at is then the time Orca said it, in
+# seconds since the epoch.
 hear() {
     local pattern=$1 line deadline=$((SECONDS + 20))
     while [ "$SECONDS" -lt "$deadline" ] &&
         IFS= read -r -t $((deadline - SECONDS)) line <&"$speech_fd"; do
-        if [[ $line =~ \ -\ SPEECH\ OUTPUT:\ \'(.*)\'(\ ?\{.*\}|\[.*\])$ ]]; then
-            line=${BASH_REMATCH[1]}
-        fi
+        # shellcheck disable=SC2034 # read by the tests
+        heard_at=${line%% *}
+        line=${line#* }
         heard+=("$line")
         # shellcheck disable=SC2053 # a pattern
         if [[ $line == $pattern ]]; then

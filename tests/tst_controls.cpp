@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// What the counter and the check box show: the start of a counter's text too long for its
+// box, and the check box's focus frame when the program has moved the focus to it.
+#include "checkbox.h"
+#include "edit.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void counterShowsTheStartOfItsText_data();
+    void counterShowsTheStartOfItsText();
+    void typedTextStaysInView();
+    void checkBoxShowsTheFocusTheProgramGaveIt();
+};
+
+namespace {
+
+// An edit box as the window's counter: 57 × 37 pixels, 24-pixel characters.
+std::unique_ptr<TEdit> counter()
+{
+    auto edit = std::make_unique<TEdit>();
+    edit->setFontHeight(-24);
+    edit->resize(57, 37);
+    edit->show();
+    return edit;
+}
+
+} // namespace
+
+void ControlsTest::counterShowsTheStartOfItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start");
+    // The start is itself wider than the box, so both show the same pixels.
+    QTest::newRow("the smallest integer")
+        << QStringLiteral("-2147483648") << QStringLiteral("-21474");
+    QTest::newRow("a long number")
+        << QStringLiteral("12345678901234567890") << QStringLiteral("123456");
+}
+
+// The program's text shows from its first character, as its start alone would.
+void ControlsTest::counterShowsTheStartOfItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    auto edit = counter();
+    QVERIFY(QTest::qWaitForWindowExposed(edit.get()));
+    QVERIFY(edit->fontMetrics().horizontalAdvance(start) > edit->width());
+    // Without the focus, so that neither picture holds the text cursor.
+    edit->clearFocus();
+    edit->setText(start);
+    const QImage startOnly = edit->grab().toImage();
+    // Typed first, so that the cursor stands at the end before the program's text.
+    edit->setText(QString());
+    QTest::keyClicks(edit.get(), text);
+    edit->setText(text);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->grab().toImage(), startOnly);
+}
+
+// What the user types stays in view as it is typed: the cursor at its end.
+void ControlsTest::typedTextStaysInView()
+{
+    auto edit = counter();
+    QVERIFY(QTest::qWaitForWindowExposed(edit.get()));
+    edit->setText(QStringLiteral("0"));
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit.get(), QStringLiteral("123456789"));
+    QCOMPARE(edit->text(), QStringLiteral("0123456789"));
+    QCOMPARE(edit->cursorPosition(), 10);
+}
+
+// A click on a button whose handler moves the focus to the box, as Start does: the box
+// is drawn with its focus frame, unlike the same box without the focus.
+void ControlsTest::checkBoxShowsTheFocusTheProgramGaveIt()
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Start"), &window);
+    auto* box = new TCheckBox(&window);
+    box->setText(QStringLiteral("Zeige Suchstrategie"));
+    box->setFontHeight(-16);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(button);
+    layout->addWidget(box);
+    connect(button, &QPushButton::clicked, box, [box] { box->setFocus(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    button->setFocus();
+    const QImage unfocused = box->grab().toImage();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(box->grab().toImage() != unfocused);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
