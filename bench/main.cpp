@@ -57,6 +57,11 @@ int main(int argc, char* argv[])
         benchTyping();
         return 0;
     }
+    if (std::strcmp(mode, "watching") == 0) {
+        printHeader("Watching the search at pause 0 (baseline: the naive step with stock widgets)");
+        benchWatching(5);
+        return 0;
+    }
     const bool pasteOnly = std::strcmp(mode, "paste") == 0;
     if (pasteOnly || argc == 1) {
         printHeader("Long texts: pastes into the list (baseline: stock list, same size and font),"

@@ -204,6 +204,9 @@ void TMemo::appendLine(const QString& line)
         setTextCursor(user);
     }
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // The line shows at once, as the queen it names does: the search pauses next, and
+    // paints nothing until it has passed.
+    viewport()->repaint();
 }
 
 // Pasted and dropped text goes in as it is, like typed text. Qt would first build a
