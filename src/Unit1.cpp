@@ -3,9 +3,9 @@
 
 #include "application.h"
 #include "dialogs.h"
-#include "events.h"
+#include "halt.h"
+#include "handlers.h"
 #include "integer.h"
-#include "system.h"
 #include "sysutils.h"
 
 BoundedArray<std::int32_t, 1, 8> Damen;
@@ -37,16 +37,16 @@ bool platzFrei(int zeile, int spalte)
 namespace {
 
 // A row is named by a letter, a for row 1 to h for row 8.
-QString zeilenName(int zeile)
+String zeilenName(int zeile)
 {
-    return QString(QChar(96 + zeile));
+    return String(Chr(96 + zeile));
 }
 
-const QString dame = QStringLiteral("O");
+const String dame = u8"O";
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent)
+TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 {
     setupUi(this);
     StartButton->OnClick(this, &TForm1::StartButtonClick);
@@ -112,9 +112,8 @@ void TForm1::probiere_iterativ()
     }
 }
 
-void TForm1::init(QObject* Sender)
+void TForm1::init([[maybe_unused]] TObject* Sender)
 {
-    Q_UNUSED(Sender);
     for (int n = 1; n <= 8; ++n) {
         Spielfeld->setCell(n, 0, IntToStr(n));
         Spielfeld->setCell(0, n, zeilenName(n));
@@ -138,7 +137,7 @@ void TForm1::setzeDame(int zeile, int spalte)
 
 void TForm1::entferneDame(int zeile, int spalte)
 {
-    Spielfeld->setCell(spalte, zeile, QString());
+    Spielfeld->setCell(spalte, zeile, String());
     Spielfeld->Repaint();
 }
 
@@ -151,15 +150,13 @@ void TForm1::zeigeLoesung()
     LoesungsnummerEdit->setText(IntToStr(addWrapping(StrToInt(LoesungsnummerEdit->text()), 1)));
     LoesungsnummerEdit->setVisible(true);
     LoesungsLabel->setVisible(true);
-    if (MessageDlg(QStringLiteral("Weitersuchen?"), TMsgDlgType::mtInformation, mbOK | mbCancel,
-                   0) == mrCancel) {
+    if (MessageDlg(u8"Weitersuchen?", TMsgDlgType::mtInformation, mbOK | mbCancel, 0) == mrCancel) {
         Halt(0);
     }
 }
 
-void TForm1::SuchCheckboxClick(QObject* Sender)
+void TForm1::SuchCheckboxClick([[maybe_unused]] TObject* Sender)
 {
-    Q_UNUSED(Sender);
     if (SuchCheckbox->isChecked()) {
         Positionsliste->setVisible(true);
         PositionenLabel->setVisible(true);
@@ -191,15 +188,14 @@ void TForm1::probiere(int zeile, int n)
     }
 }
 
-void TForm1::StartButtonClick(QObject* Sender)
+void TForm1::StartButtonClick([[maybe_unused]] TObject* Sender)
 {
-    Q_UNUSED(Sender);
-    LoesungsnummerEdit->setText(QStringLiteral("0"));
+    LoesungsnummerEdit->setText(u8"0");
     setActiveControl(SuchCheckbox);
     // A search ended by an error leaves its marks; they must not stand in this one.
     for (int zeile = 1; zeile <= 8; ++zeile) {
         for (int spalte = 1; spalte <= 8; ++spalte) {
-            Spielfeld->setCell(spalte, zeile, QString());
+            Spielfeld->setCell(spalte, zeile, String());
         }
     }
     switch (RadioGroup1->ItemIndex()) {

@@ -14,6 +14,7 @@
 #include "boundedarray.h"
 #include "form.h"
 #include "ui_Unit1.h"
+#include "vocabulary.h"
 
 #include <cstdint>
 
@@ -28,20 +29,18 @@ bool platzFrei(int zeile, int spalte);
 
 class TForm1 : public TForm, private Ui::TForm1
 {
-    Q_OBJECT
-
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(TComponent* Owner = nullptr);
 
     void probiere_iterativ();
-    void init(QObject* Sender);
+    void init(TObject* Sender);
     // Virtual so that a test can watch the course of a search.
     virtual void setzeDame(int zeile, int spalte);
     virtual void entferneDame(int zeile, int spalte);
     virtual void zeigeLoesung();
-    void SuchCheckboxClick(QObject* Sender);
+    void SuchCheckboxClick(TObject* Sender);
     void probiere(int zeile, int n);
-    void StartButtonClick(QObject* Sender);
+    void StartButtonClick(TObject* Sender);
 };
 
 // The main window, for the whole run.

@@ -2,8 +2,8 @@
 // What a screen reader is told and answered during a displayed search: the list's new
 // lines only while the list has the focus, and its questions also during a pause, which
 // handles nothing else.
+#include "halt.h"
 #include "memo.h"
-#include "system.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

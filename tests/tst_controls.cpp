@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -18,6 +19,8 @@ private slots:
     void counterShowsTheStartOfItsText();
     void typedTextStaysInView();
     void checkBoxShowsTheFocusTheProgramGaveIt();
+    void checkBoxWantsTwoSpokenStates_data();
+    void checkBoxWantsTwoSpokenStates();
 };
 
 namespace {
@@ -99,6 +102,35 @@ void ControlsTest::checkBoxShowsTheFocusTheProgramGaveIt()
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(box->hasFocus());
     QVERIFY(box->grab().toImage() != unfocused);
+}
+
+void ControlsTest::checkBoxWantsTwoSpokenStates_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("none") << QStringList() << true;
+    QTest::newRow("one") << QStringList{QStringLiteral("aus")} << true;
+    QTest::newRow("two") << QStringList{QStringLiteral("aus"), QStringLiteral("an")} << false;
+    QTest::newRow("three") << QStringList{QStringLiteral("aus"), QStringLiteral("an"),
+                                          QStringLiteral("halb")}
+                           << true;
+}
+
+// A layout that gives the check box other than two words hears of it at once.
+void ControlsTest::checkBoxWantsTwoSpokenStates()
+{
+    QFETCH(QStringList, words);
+    QFETCH(bool, warns);
+    TCheckBox box;
+    box.setObjectName(QStringLiteral("Box"));
+    if (warns) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^TCheckBox Box: spokenStates")));
+    } else {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    }
+    box.setSpokenStates(words);
+    QCOMPARE(box.spokenStates(), words);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -5,10 +5,10 @@
 #include "Unit1.h"
 #include "application.h"
 #include "formtest.h"
+#include "halt.h"
 #include "memo.h"
 #include "radiogroup.h"
 #include "stringgrid.h"
-#include "system.h"
 #include "trackbar.h"
 
 #include <QAccessible>

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The message dialog and the default display of an error that leaves a handler.
+#include "Unit1.h"
 #include "dialoganswerer.h"
 #include "dialogs.h"
-#include "events.h"
+#include "handlers.h"
 #include "messagebox.h"
 #include "sysutils.h"
-#include "title.h"
+#include "windowdescription.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -45,6 +48,9 @@ private slots:
     void titleOfExecutable();
     void dialogBelongsToTheWindow_data();
     void dialogBelongsToTheWindow();
+    void windowDescription_data();
+    void windowDescription();
+    void layoutDescriptionFillsEveryPlaceholder();
 };
 
 void DialogsTest::messageDlgLook()
@@ -510,6 +516,56 @@ void DialogsTest::dialogBelongsToTheWindow()
     QVERIFY((centre - screenCentre).manhattanLength() <= 4);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::activeWindow(), &window);
+}
+
+void DialogsTest::windowDescription_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("text around") << QStringLiteral("Lösung {Number.text}: fertig")
+                                 << QStringLiteral("Lösung 7: fertig") << QString();
+    QTest::newRow("a list") << QStringLiteral("{Board.cells}") << QStringLiteral("a1, b3")
+                            << QString();
+    QTest::newRow("no such control")
+        << QStringLiteral("Lösung {Nummer.text}.") << QStringLiteral("Lösung .")
+        << QStringLiteral("dialogDescription of Window: no control Nummer");
+    QTest::newRow("no such property")
+        << QStringLiteral("{Number.txet}!") << QStringLiteral("!")
+        << QStringLiteral("dialogDescription of Window: Number has no property txet");
+}
+
+// A placeholder that names no control or property is skipped, and warns.
+void DialogsTest::windowDescription()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    QWidget window;
+    window.setObjectName(QStringLiteral("Window"));
+    window.setProperty("dialogDescription", pattern);
+    auto* number = new QLineEdit(QStringLiteral("7"), &window);
+    number->setObjectName(QStringLiteral("Number"));
+    auto* board = new QObject(&window);
+    board->setObjectName(QStringLiteral("Board"));
+    board->setProperty("cells", QStringList{QStringLiteral("a1"), QStringLiteral("b3")});
+    window.show();
+    if (warning.isEmpty()) {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+    }
+    QCOMPARE(describeWindows(), text);
+}
+
+// The layout's own description names controls and properties the window has.
+void DialogsTest::layoutDescriptionFillsEveryPlaceholder()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(!form.property("dialogDescription").toString().isEmpty());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QVERIFY(!describeWindows().contains(u'{'));
 }
 
 QTEST_MAIN(DialogsTest)

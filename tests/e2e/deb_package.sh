@@ -61,6 +61,12 @@ hardening-check --nocfprotection "$work/root/usr/bin/achtdamen" ||
 grep -q '^Exec=achtdamen$' "$work/root/usr/share/applications/$id.desktop" || fail "Exec"
 grep -q "^Icon=$id\$" "$work/root/usr/share/applications/$id.desktop" || fail "Icon"
 [ -f "$out/achtdamen-dbgsym_$(dpkg-deb -f "$deb" Version)_amd64.deb" ] || fail "no -dbgsym package"
+web=$(ls "$out"/achtdamen-web_*_all.deb) || fail "no package of the browser edition"
+dpkg-deb -x "$web" "$work/root"
+for file in index.html achtdamen.js achtdamen.wasm; do
+    [ -f "$work/root/usr/share/achtdamen-web/$file" ] || fail "missing in achtdamen-web: $file"
+done
+[ -f "$work/root/usr/share/doc/achtdamen-web/README.Debian" ] || fail "no README.Debian"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do

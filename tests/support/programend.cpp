@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "programend.h"
 
-#include "system.h"
+#include "halt.h"
 
 namespace {
 

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs.h"
+
+#include "messagebox.h"
+#include "windowdescription.h"
+
+#include <QPushButton>
+
+namespace {
+
+struct Kind
+{
+    MessageBox::Icon icon;
+    QString caption;
+};
+
+Kind kindOf(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning:
+        return {MessageBox::Warning, QStringLiteral("Warnung")};
+    case TMsgDlgType::mtError:
+        return {MessageBox::Critical, QStringLiteral("Fehler")};
+    case TMsgDlgType::mtInformation:
+        return {MessageBox::Information, QStringLiteral("Informationen")};
+    case TMsgDlgType::mtConfirmation:
+        return {MessageBox::Question, QStringLiteral("Bestätigen")};
+    }
+    return {MessageBox::NoIcon, QString()};
+}
+
+} // namespace
+
+TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons,
+                        int helpContext, int x, int y)
+{
+    Q_UNUSED(helpContext); // there is no help to show
+    const Kind kind = kindOf(type);
+    const std::optional<QPoint> position =
+        x != -1 && y != -1 ? std::optional<QPoint>(QPoint(x, y)) : std::nullopt;
+    MessageBox box(kind.icon, kind.caption, message, position);
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    if (buttons.testFlag(mbOK)) {
+        ok = box.addTextButton(QStringLiteral("OK"));
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    if (buttons.testFlag(mbCancel)) {
+        cancel = box.addTextButton(QStringLiteral("Abbrechen"));
+        box.setEscapeButton(cancel);
+    }
+    // What the window shows is said with the box: a screen reader cannot leave it to look.
+    box.setAccessibleDescription(describeWindows());
+    box.exec();
+    return box.clickedButton() == ok && ok != nullptr ? mrOk : mrCancel;
+}

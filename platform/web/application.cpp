@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include "dom.h"
+#include "form.h"
+#include "halt.h"
+
+#include <emscripten.h>
+
+namespace {
+
+TApplication& theApplication()
+{
+    static auto* application = new TApplication;
+    return *application;
+}
+
+// clang-format off
+EM_ASYNC_JS(void, waitForInput, (), {
+    await achtdamen.nextInput();
+});
+
+// A task of its own through a message channel: a timer would be clamped to 4 ms.
+EM_ASYNC_JS(void, yieldToPage, (), {
+    await achtdamen.yieldTask();
+});
+// clang-format on
+
+} // namespace
+
+TApplication* const Application = &theApplication();
+
+void TApplication::Initialize(int& /*argc*/, char** /*argv*/) {}
+
+void TApplication::addForm(TForm* form)
+{
+    forms_.emplace_back(form);
+    if (mainForm_ == nullptr) {
+        mainForm_ = form;
+        form->onClose([this] { Terminate(); });
+    }
+}
+
+int TApplication::addTarget(EventTarget* target)
+{
+    targets_.push_back(target);
+    return static_cast<int>(targets_.size() - 1);
+}
+
+void TApplication::removeTarget(int index)
+{
+    targets_.at(static_cast<std::size_t>(index)) = nullptr;
+}
+
+void TApplication::takeQueued()
+{
+    const val queued = page().call<val>("takeAll");
+    const int count = queued["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val event = queued[i];
+        events_.push_back({event[0].as<int>(), event[1].as<std::string>(), event[2].as<double>()});
+    }
+}
+
+// An event for a target that is gone is dropped; one for a control behind a modal dialog
+// waits for the dialog to close.
+void TApplication::dispatch(const EventTarget* modal)
+{
+    takeQueued();
+    for (auto it = events_.begin(); it != events_.end();) {
+        EventTarget* target =
+            it->target >= 0 && static_cast<std::size_t>(it->target) < targets_.size()
+                ? targets_[static_cast<std::size_t>(it->target)]
+                : nullptr;
+        if (modal != nullptr && target != modal) {
+            ++it;
+            continue;
+        }
+        const Event event = *it;
+        it = events_.erase(it);
+        if (target != nullptr) {
+            target->handle(event.kind, event.value);
+            // A handler may have handled messages itself, and so changed the queue.
+            it = events_.begin();
+            if (modal != nullptr) {
+                return;
+            }
+        }
+    }
+}
+
+void TApplication::waitForEvents(const EventTarget* modal)
+{
+    waitForInput();
+    dispatch(modal);
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    int exitCode = 0;
+    try {
+        mainForm_->show();
+        while (!terminated_) {
+            if (events_.empty()) {
+                waitForInput();
+            }
+            dispatch(nullptr);
+        }
+    } catch (const ProgramEnd& end) {
+        exitCode = end.exitCode;
+    }
+    forms_.clear();
+    mainForm_ = nullptr;
+    page().call<void>("showEnd", exitCode);
+}
+
+void TApplication::ProcessMessages()
+{
+    yieldToPage();
+    dispatch(nullptr);
+    if (terminated_) {
+        Halt(0);
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+}
+
+String TApplication::Title() const
+{
+    return u8"achtdamen";
+}

@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: MIT
+#include "controls.h"
+
+#include "sysutils.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+} // namespace
+
+TButton::TButton(TForm* form, const String& name) : TControl(form, name, "button")
+{
+    element().set("type", "button");
+    listen(element(), "click", "click");
+}
+
+void TButton::setText(const String& text)
+{
+    element().set("textContent", toJs(text));
+}
+
+void TButton::handle(const std::string& kind, double /*value*/)
+{
+    if (kind == "click") {
+        onClick_();
+    }
+}
+
+// The text stands before the box, as the right-to-left layout puts it on the desktop.
+TCheckBox::TCheckBox(TForm* form, const String& name)
+    : TControl(form, name, "label"), input_(createElement("input")), text_(createElement("span"))
+{
+    element().set("id", toJs(name + String(u8"-frame")));
+    input_.set("type", "checkbox");
+    input_.set("id", toJs(name));
+    element().call<void>("append", text_, input_);
+    element()["classList"].call<void>("add", val("checkbox"));
+    page().call<void>("listenToggle", input_, targetIndex());
+}
+
+void TCheckBox::setText(const String& text)
+{
+    caption_ = text;
+    text_.set("textContent", toJs(text));
+}
+
+bool TCheckBox::isChecked() const
+{
+    return input_["checked"].as<bool>();
+}
+
+void TCheckBox::setChecked(bool checked)
+{
+    if (checked == isChecked()) {
+        return;
+    }
+    input_.set("checked", checked);
+    onClick_();
+}
+
+void TCheckBox::handle(const std::string& kind, double /*value*/)
+{
+    if (kind != "toggle") {
+        return;
+    }
+    const bool checked = !isChecked();
+    if (spokenStates_.size() == 2) {
+        page().call<void>("announce", toJs(caption_ + String(u8": ") + spokenStates_[checked]));
+    }
+    setChecked(checked);
+}
+
+TEdit::TEdit(TForm* form, const String& name) : TControl(form, name, "input")
+{
+    element().set("type", "text");
+    element().set("spellcheck", false);
+    element().set("autocomplete", "off");
+}
+
+String TEdit::text() const
+{
+    return fromJs(element()["value"]);
+}
+
+void TEdit::setText(const String& text)
+{
+    element().set("value", toJs(text));
+}
+
+String TEdit::property(std::u16string_view name) const
+{
+    return name == u"text" ? text() : String();
+}
+
+TLabel::TLabel(TForm* form, const String& name) : TControl(form, name, "label")
+{
+    element()["classList"].call<void>("add", val("label"));
+}
+
+void TLabel::setText(const String& text)
+{
+    element().set("textContent", toJs(text));
+}
+
+void TLabel::setBuddy(TControl* buddy)
+{
+    page().call<void>("labelFor", element(), buddy->focusElement());
+}
+
+void TLabel::setWordWrap(bool wrap)
+{
+    element()["classList"].call<void>("toggle", val("wrap"), wrap);
+}
+
+TMemo::TMemo(TForm* form, const String& name) : TControl(form, name, "div")
+{
+    element().set("spellcheck", false);
+    element()["classList"].call<void>("add", val("memo"));
+    page().call<void>("prepareMemo", element());
+}
+
+void TMemo::appendLine(const String& line)
+{
+    page().call<void>("memoAppend", element(), toJs(line));
+}
+
+void TMemo::clear()
+{
+    page().call<void>("memoClear", element());
+}
+
+int TMemo::lineCount() const
+{
+    return page().call<int>("memoLineCount", element());
+}
+
+TRadioGroup::TRadioGroup(TForm* form, const String& name) : TControl(form, name, "fieldset")
+{
+    element().set("role", "radiogroup");
+    element()["classList"].call<void>("add", val("radiogroup"));
+}
+
+void TRadioGroup::setItems(const std::vector<String>& items)
+{
+    for (const val& radio : radios_) {
+        radio["parentNode"].call<void>("remove");
+    }
+    radios_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        val label = createElement("label");
+        val radio = createElement("input");
+        radio.set("type", "radio");
+        radio.set("name", toJs(name()));
+        radio.set("id", toJs(name() + IntToStr(static_cast<std::int32_t>(i))));
+        val text = createElement("span");
+        text.set("textContent", toJs(items[i]));
+        label.call<void>("append", radio, text);
+        element().call<void>("append", label);
+        page().call<void>("listenSelect", radio, targetIndex(), static_cast<int>(i));
+        radios_.push_back(radio);
+    }
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    for (std::size_t i = 0; i < radios_.size(); ++i) {
+        if (radios_[i]["checked"].as<bool>()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    for (std::size_t i = 0; i < radios_.size(); ++i) {
+        radios_[i].set("checked", static_cast<int>(i) == index);
+    }
+}
+
+void TRadioGroup::handle(const std::string& kind, double value)
+{
+    if (kind == "select") {
+        setItemIndex(static_cast<int>(value));
+    }
+}
+
+TTrackBar::TTrackBar(TForm* form, const String& name) : TControl(form, name, "input")
+{
+    element().set("type", "range");
+    element().set("step", 1);
+    page().call<void>("listenRange", element(), targetIndex());
+}
+
+void TTrackBar::setMinimum(int minimum)
+{
+    minimum_ = minimum;
+    element().set("min", minimum);
+    updateTicks();
+}
+
+void TTrackBar::setMaximum(int maximum)
+{
+    maximum_ = maximum;
+    element().set("max", maximum);
+    updateTicks();
+}
+
+void TTrackBar::setValue(int value)
+{
+    value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    element().set("value", value_);
+}
+
+void TTrackBar::setPageStep(int step)
+{
+    element().call<void>("setAttribute", val("data-page-step"), step);
+}
+
+void TTrackBar::setSingleStep(int step)
+{
+    element().call<void>("setAttribute", val("data-single-step"), step);
+}
+
+void TTrackBar::setTickInterval(int interval)
+{
+    tickInterval_ = interval;
+    updateTicks();
+}
+
+void TTrackBar::updateTicks()
+{
+    page().call<void>("rangeTicks", element(), minimum_, maximum_, tickInterval_);
+}
+
+void TTrackBar::handle(const std::string& kind, double value)
+{
+    if (kind == "value") {
+        value_ = std::clamp(static_cast<int>(value), minimum_, std::max(minimum_, maximum_));
+    }
+}
+
+TStringGrid::TStringGrid(TForm* form, const String& name) : TControl(form, name, "table")
+{
+    element()["classList"].call<void>("add", val("grid"));
+    build();
+}
+
+void TStringGrid::setColumnCount(int count)
+{
+    columns_ = std::max(count, 0);
+    build();
+}
+
+void TStringGrid::setRowCount(int count)
+{
+    rows_ = std::max(count, 0);
+    build();
+}
+
+void TStringGrid::setFixedCols(int count)
+{
+    fixedCols_ = count;
+    build();
+}
+
+void TStringGrid::setFixedRows(int count)
+{
+    fixedRows_ = count;
+    build();
+}
+
+void TStringGrid::setDefaultColWidth(int width)
+{
+    colWidth_ = width;
+    element()["style"].call<void>("setProperty", val("--cell-width"), px(width));
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    rowHeight_ = height;
+    element()["style"].call<void>("setProperty", val("--cell-height"), px(height));
+}
+
+void TStringGrid::setGridLineWidth(int width)
+{
+    lineWidth_ = width;
+    element()["style"].call<void>("setProperty", val("--grid-line"), px(width));
+}
+
+void TStringGrid::setSpokenTexts(const std::vector<String>& texts)
+{
+    spokenTexts_ = texts;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < columns_; ++col) {
+            name(col, row);
+        }
+    }
+}
+
+std::size_t TStringGrid::at(int col, int row) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(col);
+}
+
+// The label cells are header cells of their row or column; the corner is an empty cell.
+void TStringGrid::build()
+{
+    element().set("textContent", val(""));
+    texts_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), String());
+    cells_.clear();
+    val body = createElement("tbody");
+    for (int row = 0; row < rows_; ++row) {
+        val tr = createElement("tr");
+        for (int col = 0; col < columns_; ++col) {
+            const bool fixedRow = row < fixedRows_;
+            const bool fixedCol = col < fixedCols_;
+            const bool header = fixedRow != fixedCol;
+            val cell = createElement(header ? "th" : "td");
+            if (header) {
+                cell.set("scope", fixedRow ? "col" : "row");
+            }
+            if (fixedRow || fixedCol) {
+                cell["classList"].call<void>("add", val("fixed"));
+            } else if (row == fixedRows_ && col == fixedCols_) {
+                cell["classList"].call<void>("add", val("current"));
+            }
+            tr.call<void>("append", cell);
+            cells_.push_back(cell);
+        }
+        body.call<void>("append", tr);
+    }
+    element().call<void>("append", body);
+}
+
+String TStringGrid::spoken(const String& text) const
+{
+    for (const String& entry : spokenTexts_) {
+        const std::size_t equals = entry.view().find(u'=');
+        if (equals != std::u16string_view::npos && entry.view().substr(0, equals) == text.view()) {
+            return String(std::u16string(entry.view().substr(equals + 1)));
+        }
+    }
+    return text;
+}
+
+void TStringGrid::name(int col, int row)
+{
+    const bool fixedRow = row < fixedRows_;
+    const bool fixedCol = col < fixedCols_;
+    val cell = cells_[at(col, row)];
+    if (fixedRow && fixedCol) {
+        return;
+    }
+    if (fixedRow || fixedCol) {
+        const String& prefix = fixedRow ? columnLabelName_ : rowLabelName_;
+        if (!prefix.isEmpty() && !texts_[at(col, row)].isEmpty()) {
+            cell.call<void>("setAttribute", val("aria-label"), toJs(prefix + texts_[at(col, row)]));
+        }
+        return;
+    }
+    const String label =
+        texts_[at(0, row)] + texts_[at(col, 0)] + String(u8": ") + spoken(texts_[at(col, row)]);
+    cell.call<void>("setAttribute", val("aria-label"), toJs(label));
+}
+
+String TStringGrid::cell(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= columns_ || row >= rows_) {
+        return String();
+    }
+    return texts_[at(col, row)];
+}
+
+void TStringGrid::setCell(int col, int row, const String& text)
+{
+    if (col < 0 || row < 0 || col >= columns_ || row >= rows_) {
+        return;
+    }
+    if (texts_[at(col, row)] == text) {
+        return;
+    }
+    texts_[at(col, row)] = text;
+    cells_[at(col, row)].set("textContent", toJs(text));
+    if (row < fixedRows_ || col < fixedCols_) {
+        // A label names the cells of its row or column.
+        for (int r = 0; r < rows_; ++r) {
+            for (int c = 0; c < columns_; ++c) {
+                if ((row < fixedRows_ && c == col) || (col < fixedCols_ && r == row)) {
+                    name(c, r);
+                }
+            }
+        }
+    } else {
+        name(col, row);
+    }
+}
+
+String TStringGrid::property(std::u16string_view name) const
+{
+    if (name != u"markedCells") {
+        return String();
+    }
+    String list;
+    for (int row = fixedRows_; row < rows_; ++row) {
+        for (int col = fixedCols_; col < columns_; ++col) {
+            if (!texts_[at(col, row)].isEmpty()) {
+                if (!list.isEmpty()) {
+                    list += String(u8", ");
+                }
+                list += texts_[at(0, row)] + texts_[at(col, 0)];
+            }
+        }
+    }
+    return list;
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "dom.h"
+
+#include "application.h"
+
+val page()
+{
+    return val::global("achtdamen");
+}
+
+val createElement(const char* tag)
+{
+    return val::global("document").call<val>("createElement", val(tag));
+}
+
+val toJs(const String& text)
+{
+    return val(text.utf16());
+}
+
+String fromJs(const val& text)
+{
+    return String(text.as<std::u16string>());
+}
+
+EventTarget::EventTarget() : index_(Application->addTarget(this)) {}
+
+EventTarget::~EventTarget()
+{
+    Application->removeTarget(index_);
+}

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "form.h"
+
+namespace {
+
+std::string cssFamily(const String& family)
+{
+    // The designed family; the page ships a metric-compatible one under its own name.
+    (void)family;
+    return "\"Achtdamen Sans\", \"Liberation Sans\", Arial, sans-serif";
+}
+
+std::string px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+} // namespace
+
+TForm::TForm(TComponent* /*owner*/)
+    : window_(page().call<val>("createWindow", targetIndex())), client_(window_["client"]),
+      caption_(window_["caption"])
+{}
+
+TForm::~TForm()
+{
+    controls_.clear();
+    window_["element"].call<void>("remove");
+}
+
+void TForm::setOuterGeometry(int /*x*/, int /*y*/, int width, int height)
+{
+    page().call<void>("sizeWindow", window_, width, height);
+}
+
+void TForm::setCaption(const String& caption)
+{
+    caption_.set("textContent", toJs(caption));
+}
+
+void TForm::setColor(int red, int green, int blue)
+{
+    client_["style"].set("backgroundColor", "rgb(" + std::to_string(red) + "," +
+                                                std::to_string(green) + "," + std::to_string(blue) +
+                                                ")");
+}
+
+void TForm::setFont(const String& family, bool bold)
+{
+    client_["style"].set("fontFamily", cssFamily(family));
+    client_["style"].set("fontWeight", bold ? "bold" : "normal");
+}
+
+void TForm::setFontHeight(int height)
+{
+    client_["style"].set("fontSize", px(height < 0 ? -height : height));
+}
+
+void TForm::setAccessibleName(const String& /*name*/)
+{
+    // The window is named by its caption, which holds the name.
+}
+
+String TForm::dialogDescription() const
+{
+    const std::u16string& text = dialogDescription_.utf16();
+    std::u16string result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = text.find(u'{', i);
+        const std::size_t close = open == std::u16string::npos ? open : text.find(u'}', open);
+        if (close == std::u16string::npos) {
+            result.append(text, i, std::u16string::npos);
+            break;
+        }
+        result.append(text, i, open - i);
+        const std::u16string_view field(text.data() + open + 1, close - open - 1);
+        const std::size_t dot = field.find(u'.');
+        const TControl* control =
+            dot == std::u16string_view::npos ? nullptr : findControl(field.substr(0, dot));
+        if (control != nullptr) {
+            result += control->property(field.substr(dot + 1)).utf16();
+        }
+        i = close + 1;
+    }
+    return String(result);
+}
+
+void TForm::setActiveControl(TControl* control)
+{
+    if (control != nullptr) {
+        control->focusElement().call<void>("focus");
+    }
+}
+
+void TForm::show()
+{
+    page().call<void>("showWindow", window_);
+    if (TControl* active = findControl(activeControlName_.view())) {
+        setActiveControl(active);
+    }
+}
+
+void TForm::adopt(TControl* control)
+{
+    controls_.emplace_back(control);
+}
+
+TControl* TForm::findControl(std::u16string_view name) const
+{
+    for (const auto& control : controls_) {
+        if (control->name().view() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void TForm::handle(const std::string& kind, double /*value*/)
+{
+    if (kind == "close" && closed_) {
+        closed_();
+    }
+}
+
+TControl::TControl(TForm* form, const String& name, const char* tag)
+    : name_(name), element_(createElement(tag))
+{
+    element_.set("id", toJs(name));
+    element_["classList"].call<void>("add", val("control"));
+    form->client().call<void>("appendChild", element_);
+    form->adopt(this);
+}
+
+TControl::~TControl()
+{
+    element_.call<void>("remove");
+}
+
+void TControl::setGeometry(int x, int y, int width, int height)
+{
+    val style = element_["style"];
+    style.set("left", px(x));
+    style.set("top", px(y));
+    style.set("width", px(width));
+    style.set("height", px(height));
+}
+
+void TControl::setVisible(bool visible)
+{
+    element_.set("hidden", !visible);
+}
+
+bool TControl::isVisible() const
+{
+    return !element_["hidden"].as<bool>();
+}
+
+void TControl::setEnabled(bool enabled)
+{
+    focusElement().set("disabled", !enabled);
+}
+
+void TControl::setFont(const String& family, bool bold)
+{
+    if (!family.isEmpty()) {
+        element_["style"].set("fontFamily", cssFamily(family));
+    }
+    element_["style"].set("fontWeight", bold ? "bold" : "normal");
+}
+
+void TControl::setFontHeight(int height)
+{
+    element_["style"].set("fontSize", px(height < 0 ? -height : height));
+}
+
+void TControl::setAccessibleName(const String& name)
+{
+    focusElement().call<void>("setAttribute", val("aria-label"), toJs(name));
+}
+
+void TControl::setAccessibleDescription(const String& description)
+{
+    page().call<void>("describe", focusElement(), toJs(description));
+}
+
+void TControl::setRightToLeft(bool rightToLeft)
+{
+    element_["classList"].call<void>("toggle", val("right-to-left"), rightToLeft);
+}
+
+String TControl::property(std::u16string_view /*name*/) const
+{
+    return String();
+}
+
+void TControl::handle(const std::string& /*kind*/, double /*value*/) {}
+
+void TControl::listen(const val& element, const char* type, const char* kind)
+{
+    page().call<void>("listen", element, val(type), targetIndex(), val(kind));
+}

@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: MIT
+// The page's side of the browser layer: the queue of what the user does, the yield to
+// the page, the window's frame, the memo's appended lines, the message dialogs and the
+// page shown when the program has ended. The program's thread calls these through the
+// object `achtdamen`.
+'use strict';
+
+if (typeof WebAssembly !== 'object') {
+    document.getElementById('no-webassembly').hidden = false;
+    throw new Error('WebAssembly is not available');
+}
+
+var achtdamen = (globalThis.achtdamen = (() => {
+    const queue = [];
+    let wake = null;
+    let describedCount = 0;
+
+    // The program wakes in a task of its own, after the event's dispatch and its
+    // default action (a prevented click on a check box restores the box only then).
+    const waking = new MessageChannel();
+    waking.port1.onmessage = () => {
+        if (wake !== null && queue.length > 0) {
+            const resolve = wake;
+            wake = null;
+            resolve();
+        }
+    };
+
+    function post(target, kind, value) {
+        queue.push([target, kind, value === undefined ? 0 : value]);
+        if (wake !== null) {
+            waking.port2.postMessage(0);
+        }
+    }
+
+    const channel = new MessageChannel();
+    let yielded = null;
+    channel.port1.onmessage = () => {
+        const resolve = yielded;
+        yielded = null;
+        resolve();
+    };
+
+    function page() {
+        return document.getElementById('page');
+    }
+
+    // The memo's lines wait here for the next frame, or for the user's next input there;
+    // each line is an element of its own, so that appending lays out only the new lines.
+    const pendingLines = new Map();
+    let frameRequested = false;
+
+    function flushMemo(memo) {
+        const lines = pendingLines.get(memo);
+        if (lines === undefined || lines.length === 0) {
+            return;
+        }
+        pendingLines.set(memo, []);
+        const fragment = document.createDocumentFragment();
+        for (const line of lines) {
+            const element = document.createElement('div');
+            element.textContent = line;
+            fragment.append(element);
+        }
+        memo.append(fragment);
+        memo.scrollTop = memo.scrollHeight;
+    }
+
+    function flushAll() {
+        frameRequested = false;
+        for (const memo of pendingLines.keys()) {
+            flushMemo(memo);
+        }
+    }
+
+    function focusables(dialog) {
+        return Array.from(dialog.querySelectorAll('button:not([tabindex="-1"])'));
+    }
+
+    return {
+        takeAll() {
+            return queue.splice(0, queue.length);
+        },
+        nextInput() {
+            return new Promise((resolve) => {
+                if (queue.length > 0) {
+                    resolve();
+                } else {
+                    wake = resolve;
+                }
+            });
+        },
+        yieldTask() {
+            return new Promise((resolve) => {
+                yielded = resolve;
+                channel.port2.postMessage(0);
+            });
+        },
+        listen(element, type, target, kind) {
+            element.addEventListener(type, () => post(target, kind));
+        },
+        // The box changes when the program handles the click, as on the desktop.
+        listenToggle(input, target) {
+            input.addEventListener('click', (event) => {
+                event.preventDefault();
+                post(target, 'toggle');
+            });
+        },
+        listenSelect(radio, target, index) {
+            radio.addEventListener('click', (event) => {
+                event.preventDefault();
+                post(target, 'select', index);
+            });
+        },
+        listenRange(range, target) {
+            range.addEventListener('input', () => post(target, 'value', range.valueAsNumber));
+            // The keys move it by its line and page steps, as the desktop's slider does.
+            const steps = {
+                PageUp: ['pageStep', 1], PageDown: ['pageStep', -1],
+                ArrowRight: ['singleStep', 1], ArrowUp: ['singleStep', 1],
+                ArrowLeft: ['singleStep', -1], ArrowDown: ['singleStep', -1],
+            };
+            range.addEventListener('keydown', (event) => {
+                const [kind, sign] = steps[event.key] || [];
+                const step = kind ? Number(range.dataset[kind] || 0) : 0;
+                if (step > 0) {
+                    event.preventDefault();
+                    range.valueAsNumber = range.valueAsNumber + sign * step;
+                    range.dispatchEvent(new Event('input', {bubbles: true}));
+                }
+            });
+        },
+        rangeTicks(range, minimum, maximum, interval) {
+            range.style.setProperty(
+                '--ticks',
+                interval > 0 && maximum > minimum ? String((maximum - minimum) / interval) : '0'
+            );
+        },
+        createWindow(target) {
+            const element = document.createElement('section');
+            element.className = 'window';
+            element.hidden = true;
+            const bar = document.createElement('div');
+            bar.className = 'caption';
+            const caption = document.createElement('h1');
+            caption.id = 'window-caption';
+            bar.append(caption);
+            const client = document.createElement('div');
+            client.className = 'client';
+            const close = document.createElement('button');
+            close.type = 'button';
+            close.className = 'close';
+            close.setAttribute('aria-label', 'Schließen');
+            close.textContent = '\u00d7';
+            close.addEventListener('click', () => post(target, 'close'));
+            element.setAttribute('aria-labelledby', caption.id);
+            // The close button comes last, so that Tab goes through the controls first.
+            element.append(bar, client, close);
+            page().append(element);
+            return {element, client, caption};
+        },
+        sizeWindow(window, width, height) {
+            window.element.style.setProperty('--outer-width', width + 'px');
+            window.element.style.setProperty('--outer-height', height + 'px');
+        },
+        showWindow(window) {
+            window.element.hidden = false;
+        },
+        // A label names its control; one that is no form field by a reference.
+        labelFor(label, control) {
+            if (['INPUT', 'TEXTAREA', 'SELECT', 'BUTTON'].includes(control.tagName)) {
+                label.htmlFor = control.id;
+            } else {
+                label.id = label.id || control.id + '-label';
+                control.setAttribute('aria-labelledby', label.id);
+                label.addEventListener('click', () => control.focus());
+            }
+        },
+        describe(element, text) {
+            const description = document.createElement('span');
+            description.id = 'description-' + ++describedCount;
+            description.hidden = true;
+            description.textContent = text;
+            element.after(description);
+            element.setAttribute('aria-describedby', description.id);
+        },
+        prepareMemo(memo) {
+            memo.setAttribute('role', 'textbox');
+            memo.setAttribute('aria-multiline', 'true');
+            memo.contentEditable = 'plaintext-only';
+            memo.tabIndex = 0;
+            pendingLines.set(memo, []);
+            for (const type of ['beforeinput', 'keydown', 'pointerdown', 'focus', 'copy']) {
+                memo.addEventListener(type, () => flushMemo(memo), true);
+            }
+        },
+        memoAppend(memo, line) {
+            pendingLines.get(memo).push(line);
+            if (!frameRequested) {
+                frameRequested = true;
+                requestAnimationFrame(flushAll);
+            }
+        },
+        memoClear(memo) {
+            pendingLines.set(memo, []);
+            memo.textContent = '';
+        },
+        memoLineCount(memo) {
+            flushMemo(memo);
+            return memo.childNodes.length;
+        },
+        announce(text) {
+            const live = document.getElementById('announcement');
+            live.textContent = '';
+            // A new node, so that a screen reader announces the same words again.
+            const line = document.createElement('span');
+            line.textContent = text;
+            live.append(line);
+        },
+        openDialog(target, caption, message, description, icon, withCancel) {
+            const dialog = document.createElement('dialog');
+            dialog.className = 'msgbox';
+            dialog.setAttribute('role', 'alertdialog');
+            dialog.setAttribute('aria-modal', 'true');
+            const id = 'dialog-' + target;
+            dialog.id = id;
+            const bar = document.createElement('div');
+            bar.className = 'caption';
+            const title = document.createElement('h2');
+            title.id = id + '-caption';
+            title.textContent = caption;
+            const close = document.createElement('button');
+            close.type = 'button';
+            close.className = 'close';
+            close.tabIndex = -1;
+            close.setAttribute('aria-label', 'Schließen');
+            close.textContent = '\u00d7';
+            close.addEventListener('click', () => post(target, 'close'));
+            bar.append(title, close);
+            const body = document.createElement('div');
+            body.className = 'body';
+            const symbol = document.createElement('span');
+            symbol.className = 'icon ' + icon;
+            symbol.setAttribute('aria-hidden', 'true');
+            const text = document.createElement('p');
+            text.id = id + '-text';
+            text.dir = 'ltr';
+            text.textContent = message;
+            body.append(symbol, text);
+            const described = [text.id];
+            if (description !== '') {
+                const extra = document.createElement('p');
+                extra.id = id + '-description';
+                extra.hidden = true;
+                extra.textContent = description;
+                body.append(extra);
+                described.push(extra.id);
+            }
+            const buttons = document.createElement('div');
+            buttons.className = 'buttons';
+            const ok = document.createElement('button');
+            ok.type = 'button';
+            ok.textContent = 'OK';
+            ok.addEventListener('click', () => post(target, 'ok'));
+            buttons.append(ok);
+            if (withCancel) {
+                const cancel = document.createElement('button');
+                cancel.type = 'button';
+                cancel.textContent = 'Abbrechen';
+                cancel.addEventListener('click', () => post(target, 'cancel'));
+                buttons.append(cancel);
+            }
+            dialog.setAttribute('aria-labelledby', title.id);
+            dialog.setAttribute('aria-describedby', described.join(' '));
+            dialog.append(bar, body, buttons);
+            dialog.addEventListener('keydown', (event) => {
+                if (event.key === 'Escape') {
+                    event.preventDefault();
+                    post(target, 'escape');
+                } else if (event.key === 'Tab') {
+                    // Tab stays among the dialog's buttons.
+                    const list = focusables(dialog);
+                    const at = list.indexOf(document.activeElement);
+                    event.preventDefault();
+                    const next = (at + (event.shiftKey ? list.length - 1 : 1)) % list.length;
+                    list[next < 0 ? 0 : next].focus();
+                }
+            });
+            dialog.addEventListener('cancel', (event) => {
+                event.preventDefault();
+                post(target, 'escape');
+            });
+            dialog.returnFocus = document.activeElement;
+            page().append(dialog);
+            dialog.showModal();
+            ok.focus();
+            return dialog;
+        },
+        closeDialog(dialog) {
+            dialog.close();
+            dialog.remove();
+            const back = dialog.returnFocus;
+            if (back && back.isConnected && typeof back.focus === 'function') {
+                back.focus();
+            }
+        },
+        showEnd(exitCode) {
+            flushAll();
+            for (const window of page().querySelectorAll('.window, dialog')) {
+                window.remove();
+            }
+            const end = document.createElement('section');
+            end.className = 'ended';
+            end.setAttribute('aria-labelledby', 'ended-caption');
+            const heading = document.createElement('h1');
+            heading.id = 'ended-caption';
+            heading.textContent = 'Das Programm ist beendet.';
+            const code = document.createElement('p');
+            code.textContent = 'Exit-Code: ' + exitCode;
+            const again = document.createElement('button');
+            again.type = 'button';
+            again.textContent = 'Neu starten';
+            again.addEventListener('click', () => location.reload());
+            end.append(heading, code, again);
+            page().append(end);
+            again.focus();
+            achtdamen.announce('Das Programm ist beendet. Exit-Code: ' + exitCode);
+        },
+    };
+})());

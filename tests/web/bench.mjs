@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// The browser edition's benchmark, in Debian's chromium, headless: each figure the median
+// of repeated runs, beside its baseline or goal. Prints a table; asserts nothing.
+// `node bench.mjs SITE_FOLDER SINGLE_FILE [DESKTOP_US_PER_PLACEMENT]`.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { launch, openPage, waitUntil } from './harness.mjs';
+import * as ui from './page.mjs';
+
+const [site, single, desktop] = process.argv.slice(2);
+const url = pathToFileURL(single).href;
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const rows = [];
+const row = (figure, runs, value, baseline, goal) => {
+    rows.push([figure, String(runs), value.toFixed(2), baseline ? baseline.toFixed(2) : '-',
+        baseline ? (value / baseline).toFixed(2) : '-', goal]);
+    console.error(`# ${rows.at(-1).join(' | ')}`);
+};
+
+const browser = await launch();
+
+// A whole displayed run at pause 0, every dialog answered at once inside the page.
+async function displayedRun() {
+    const page = await openPage(browser, url);
+    await ui.showSearch(page, 0);
+    const ms = await page.evaluate(() => new Promise((done) => {
+        const list = document.getElementById('Positionsliste');
+        const began = performance.now();
+        new MutationObserver(() => {
+            const open = document.querySelector('dialog[open]');
+            if (open && !open.dataset.answered) {
+                open.dataset.answered = 'yes';
+                open.querySelector('.buttons button').click();
+            }
+        }).observe(document.getElementById('page'), { childList: true });
+        const watch = () => (list.childNodes.length >= 2056 && !document.querySelector('dialog[open]')
+            ? done(performance.now() - began) : requestAnimationFrame(watch));
+        document.getElementById('StartButton').click();
+        requestAnimationFrame(watch);
+    }));
+    await page.context().close();
+    return (ms * 1000) / 2056;
+}
+const runs = [];
+for (let i = 0; i < 5; ++i) {
+    runs.push(await displayedRun());
+}
+row('displayed run at pause 0, per placement, us', runs.length, median(runs), Number(desktop) || 0,
+    '<= 1.0 x desktop (dialogs included)');
+
+// From navigation to the first paint, which is the window's, from file://.
+const paints = [];
+for (let i = 0; i < 7; ++i) {
+    const page = await openPage(browser, url);
+    await ui.start(page).waitFor();
+    paints.push(await page.evaluate(() => new Promise((done) => {
+        const look = () => {
+            const entry = performance.getEntriesByName('first-contentful-paint')[0];
+            entry ? done(entry.startTime) : setTimeout(look, 10);
+        };
+        look();
+    })));
+    await page.context().close();
+}
+row('navigation to the first painted window, file://, ms', paints.length, median(paints), 0, '<= 500 ms');
+
+// The page's bytes, gzipped: the site's files, and the single file.
+const files = [];
+const walk = (folder) => readdirSync(folder).forEach((name) => {
+    const path = join(folder, name);
+    statSync(path).isDirectory() ? walk(path) : name.startsWith('LICENSE') || files.push(path);
+});
+walk(site);
+const siteBytes = files.reduce((sum, path) => sum + gzipSync(readFileSync(path), { level: 9 }).length, 0);
+row('the site, gzipped, KB', files.length, siteBytes / 1024, 0, '<= 150 KB');
+row('the single file, gzipped, KB', 1, gzipSync(readFileSync(single), { level: 9 }).length / 1024, 0, '<= 150 KB');
+
+// The page's main thread during a pause of 1000 ms: the share of the time it was busy.
+{
+    const page = await openPage(browser, url);
+    await ui.showSearch(page, 1000);
+    const session = await page.context().newCDPSession(page);
+    await session.send('Performance.enable');
+    await ui.start(page).click();
+    const busy = [];
+    for (let i = 0; i < 3; ++i) {
+        const lines = i + 1;
+        await waitUntil(page, `placement ${lines}`, (n) => document.getElementById('Positionsliste').childNodes.length === n, lines);
+        const metric = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+        const before = await metric();
+        await page.waitForTimeout(800);
+        const after = await metric();
+        busy.push((100 * (after.TaskDuration - before.TaskDuration)) / (after.Timestamp - before.Timestamp));
+    }
+    row('main thread busy during a 1000 ms pause, %', busy.length, median(busy), 0, 'idle');
+    await page.context().close();
+}
+
+// Pastes of 1 MB into the list, as the editor inserts them, to the next painted frame.
+for (const [what, text] of [
+    ['one line', 'x'.repeat(1 << 20)],
+    ['words', 'Dame '.repeat((1 << 20) / 5)],
+    ['2-character lines', 'a\n'.repeat((1 << 20) / 2)],
+]) {
+    const times = [];
+    for (let i = 0; i < 3; ++i) {
+        const page = await openPage(browser, url);
+        await ui.showSearch(page, 0);
+        await ui.list(page).focus();
+        times.push(await page.evaluate((pasted) => new Promise((done) => {
+            const began = performance.now();
+            document.execCommand('insertText', false, pasted);
+            requestAnimationFrame(() => setTimeout(() => done(performance.now() - began), 0));
+        }), text));
+        await page.context().close();
+    }
+    row(`a 1 MB paste into the list (${what}), ms`, times.length, median(times), 0, '<= 1000 ms');
+}
+await browser.close();
+
+const widths = rows[0].map((_, c) => Math.max(...rows.map((r) => r[c].length), ['figure', 'runs', 'median', 'baseline', 'ratio', 'goal'][c].length));
+const line = (cells) => cells.map((cell, c) => (c === 0 || c === 5 ? cell.padEnd(widths[c]) : cell.padStart(widths[c]))).join('  ');
+console.log(line(['figure', 'runs', 'median', 'baseline', 'ratio', 'goal']));
+rows.forEach((r) => console.log(line(r)));

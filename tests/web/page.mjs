@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The program's page as a user sees it: its controls found by role and accessible name,
+// and what it shows.
+import { check, equal, waitUntil } from './harness.mjs';
+
+export const list = (page) => page.getByRole('textbox', { name: 'getestete Positionen:' });
+export const counter = (page) => page.getByRole('textbox', { name: 'Lösung Nr.:' });
+export const start = (page) => page.getByRole('button', { name: 'Start' });
+export const display = (page) => page.getByRole('checkbox', { name: 'Zeige Suchstrategie' });
+export const pause = (page) => page.getByRole('slider', { name: 'Pausenzeit:' });
+export const strategy = (page, name) => page.getByRole('radio', { name });
+export const closeWindow = (page) =>
+    page.getByRole('region', { name: 'Acht-Damen-Problem' }).getByRole('button', { name: 'Schließen' });
+export const dialog = (page, name) => page.getByRole('alertdialog', { name });
+
+export async function listLines(page) {
+    const text = await list(page).innerText();
+    return text === '' ? [] : text.split('\n');
+}
+
+// The open dialog's number (each dialog has its own), or null.
+export function openDialogId(page) {
+    return page.evaluate(() => document.querySelector('dialog[open]')?.id ?? null);
+}
+
+export async function waitForDialog(page, previousId = null) {
+    await waitUntil(
+        page,
+        'a new dialog',
+        (previous) => {
+            const open = document.querySelector('dialog[open]');
+            return open !== null && open.id !== previous;
+        },
+        previousId
+    );
+    return openDialogId(page);
+}
+
+export async function waitForEnd(page, exitCode) {
+    await page.getByRole('heading', { name: 'Das Programm ist beendet.' }).waitFor();
+    equal(await page.getByText(/^Exit-Code:/).textContent(), `Exit-Code: ${exitCode}`, 'the exit code shown');
+    check((await page.locator('.window').count()) === 0, 'the window is gone');
+}
+
+// A full displayed run lists 2,056 placements; the search has ended once the list has them
+// all (counted from an emptied list) and no dialog is open.
+export async function waitForSearchEnd(page, lines = 2056) {
+    await waitUntil(
+        page,
+        `the search ended with ${lines} lines`,
+        (n) => document.getElementById('Positionsliste').childNodes.length >= n && document.querySelector('dialog[open]') === null,
+        lines
+    );
+}
+
+// Empties the list by unticking and ticking the display option.
+export async function emptyList(page) {
+    await display(page).click();
+    await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+    await display(page).click();
+    await waitUntil(page, 'the list shown', () => !document.getElementById('Positionsliste').hidden);
+}
+
+// Ticks the display option and sets the pause, by keyboard.
+export async function showSearch(page, milliseconds) {
+    await display(page).click();
+    await waitUntil(page, 'the list shown', () => document.querySelector('#Positionsliste:not([hidden])') !== null);
+    await pause(page).focus();
+    await pause(page).fill(String(milliseconds));
+}
+
+// "a1, b5, ..." names eight queens, one per row, none attacking another.
+export function validSolution(text) {
+    const squares = text.split(', ');
+    if (squares.length !== 8) {
+        return false;
+    }
+    const columns = squares.map((square, row) => (square[0] === 'abcdefgh'[row] ? Number(square.slice(1)) : NaN));
+    return columns.every(
+        (c, i) => c >= 1 && c <= 8 && columns.every((d, j) => i === j || (c !== d && Math.abs(c - d) !== Math.abs(i - j)))
+    );
+}
