@@ -4,7 +4,7 @@
 # fails one that reports a failure, exits non-zero after passing totals, or ends before
 # its totals.
 set -euo pipefail
-runner=$(dirname "$0")/run_to_end.sh
+runner=$(dirname "$0")/support/run_to_end.sh
 passing='echo "PASS   : T::a()"; echo "Totals: 3 passed, 0 failed, 0 skipped, 0 blacklisted, 5ms"'
 failures=0
 

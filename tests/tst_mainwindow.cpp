@@ -226,9 +226,6 @@ void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
     QCOMPARE(grid->pos(), QPoint(40, 88));
 }
 
-QTEST_MAIN(MainWindowTest)
-#include "tst_mainwindow.moc"
-
 // A screen reader cannot leave the modal dialog to read the board, so the dialog's
 // description says which solution it is and where the queens stand, with the number
 // the counter shows, also after the user typed into it.
@@ -296,3 +293,6 @@ void MainWindowTest::tickedBoxStateSaidWithStart()
     box->setChecked(true);
     QCOMPARE(description(start), QString());
 }
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

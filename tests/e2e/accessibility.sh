@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # A screen reader's view: the program registers on the accessibility bus, and at the
 # first solution its board, counter and dialog read as the window shows them.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 start_app
 start_search >/dev/null
 atspi centre "push button" Abbrechen >/dev/null # the dialog is on the bus
-timeout 60 /usr/bin/python3 "$(dirname "$0")/accessibility_read.py" || fail "see above"
+timeout 60 /usr/bin/python3 "$lib_dir/accessibility_read.py" || fail "see above"

@@ -5,8 +5,8 @@
 # contrast of at least 4.5 : 1, an unticked radio button keeps its light field, and the
 # board's lines stand out from its dark cells. The figures are printed; screenshots go
 # to the screenshot folder.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 
 # The screenshot of the theme being tried, and where the window's client area starts.
@@ -29,7 +29,7 @@ contrast_of() {
     "check box") width=$((width - height - 8)) ;;
     "radio button") x=$((x + height + 4)) width=$((width - height - 4)) ;;
     esac
-    crop "$width" "$height" "$x" "$y" txt:- | /usr/bin/python3 "$e2e_dir/contrast.py" 210,206,125
+    crop "$width" "$height" "$x" "$y" txt:- | /usr/bin/python3 "$lib_dir/contrast.py" 210,206,125
 }
 
 # at_least FIGURE LEAST: whether the figure is at least that.
@@ -39,11 +39,9 @@ at_least() {
 
 # theme NAME VARIABLE=VALUE...: the program under the theme that the variables choose.
 theme() {
-    local name=$1 main dialog control figure figures=() low=() x y height field cell line
+    local name=$1 dialog control figure figures=() low=() x y height field cell line
     shift
-    env "$@" "$ACHTDAMEN" 2>"$work/app.log" &
-    app_pid=$!
-    main=$(wait_for_window 'Acht-Damen-Problem')
+    start_window "$@"
     click_control "check box" "Zeige Suchstrategie"
     dialog=$(start_search)
     screenshot "$main" "dark_theme_$name.png"
@@ -70,7 +68,7 @@ theme() {
     cell=$(crop 1 1 $((x + 1 + 62 + 15)) $((y + 1 + 62 + 15)) \
         -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)
     line=$(crop 1 1 $((x + 1 + 62 + 30)) $((y + 1 + 62 + 15)) txt:- |
-        /usr/bin/python3 "$e2e_dir/contrast.py" "$cell")
+        /usr/bin/python3 "$lib_dir/contrast.py" "$cell")
     at_least "$line" 1.9 || fail "$name: the board's line has a contrast of $line : 1 with its cells ($cell)"
 
     key_in "$dialog" Escape

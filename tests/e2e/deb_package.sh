@@ -8,8 +8,8 @@
 # program starts and ends cleanly; every autopkgtest passes; and on a fresh Debian 12 root
 # the packages install, the program starts, and purging them leaves nothing.
 # The clean roots are made once and kept in $OUT_DIR/debian-roots.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 # shellcheck source=../../scripts/debian-chroot.sh
 source "$e2e_dir/../../scripts/debian-chroot.sh"
 roots=$OUT_DIR/debian-roots
@@ -75,10 +75,8 @@ done
 echo "Depends: $depends"
 
 start_x
-ACHTDAMEN=$work/root/usr/bin/achtdamen start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-"$WMCLOSE" "$main"
-expect_exit 10 0 "the unpacked program, closed"
+ACHTDAMEN=$work/root/usr/bin/achtdamen start_window
+close_window "$main" "the unpacked program, closed"
 echo "the unpacked program started and ended with exit code 0"
 
 started=$SECONDS
@@ -95,7 +93,7 @@ fresh=$work/fresh
 mkdir "$fresh"
 tar -x -C "$fresh" -f "$roots/bookworm-amd64-important.tar"
 mkdir -p "$fresh/debs" "$fresh/dev" "$fresh/proc"
-cp "$out"/*.deb "$e2e_dir/fresh_install.sh" "$e2e_dir/../../scripts/xvfb.sh" "$fresh/debs/"
+cp "$out"/*.deb "$lib_dir/fresh_install.sh" "$e2e_dir/../../scripts/xvfb.sh" "$fresh/debs/"
 # shellcheck disable=SC2016 # $1 is the inner shell's
 unshare --mount --propagation private --pid --fork sh -c \
     'mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" && exec chroot "$1" /debs/fresh_install.sh' \

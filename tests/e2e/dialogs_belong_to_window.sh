@@ -4,8 +4,8 @@
 # names it, their hints ask for neither minimising nor maximising, the window manager
 # offers no maximising and minimises the main window with them, they stand centred on
 # the screen, and the main window has the keyboard again once they close.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 
 # Checks window $1, a dialog, and prints what xprop says of it; $2 names it.
 check_dialog() {
@@ -32,11 +32,11 @@ check_dialog() {
         fail "$what: no _MOTIF_WM_HINTS"
     (((0x${BASH_REMATCH[2]} & 0x18) == 0 && (0x${BASH_REMATCH[3]} & 0x60) == 0)) ||
         fail "$what: its hints allow minimising or maximising"
-    # Its client area centred on the 1280 x 1024 screen, to a pixel or two.
+    # Its client area centred on the screen, to a pixel or two.
     centre=$(client_geometry "$dialog" | awk -F'[, x]' '{ print $1 + $3 / 2, $2 + $4 / 2 }')
     echo "$what: centre at $centre"
-    awk -v c="$centre" 'BEGIN { split(c, p, " ");
-        exit !((p[1] - 640) ^ 2 <= 4 && (p[2] - 512) ^ 2 <= 4) }' ||
+    awk -v c="$centre" -v s="$(screen_size)" 'BEGIN { split(c, p, " "); split(s, screen, " ");
+        exit !((p[1] - screen[1] / 2) ^ 2 <= 4 && (p[2] - screen[2] / 2) ^ 2 <= 4) }' ||
         fail "$what: not centred on the screen"
 }
 
@@ -49,8 +49,7 @@ is_normal() {
 }
 
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 
 # A displayed search with pauses of 100 ms.
 start_displayed_search "$main" Page_Up
@@ -74,5 +73,4 @@ key_in "$box" Return
 wait_until_gone '^achtdamen$'
 # The keyboard is back in the main window.
 key_in "$main" ctrl+a
-"$WMCLOSE" "$main"
-expect_exit 10 0 "closed after the error"
+close_window "$main" "closed after the error"

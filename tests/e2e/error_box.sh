@@ -6,8 +6,8 @@
 # within the screen. Each box is left with Enter, and the program goes on. Under a window
 # manager, the solution dialog's caption shows whole in its title bar: as wide as the
 # same caption on the main window's title bar, which has room for it.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 
 # A screenshot of window $1 with the frame the window manager gave it, into $shots/$2:
 # the frame window itself (mutter's screen cannot be read as a whole), else the window.
@@ -64,7 +64,7 @@ for kind in word ten digits; do
     esac
     # The counter takes the text while the dialog keeps the keyboard; the next solution
     # converts it.
-    /usr/bin/python3 "$e2e_dir/set_text.py" text "Lösung Nr.:" "@$work/text" ||
+    /usr/bin/python3 "$lib_dir/atspi.py" settext text "Lösung Nr.:" "@$work/text" ||
         fail "$kind: the counter did not take the text"
     key_in "$dialog" Return
     box=$(wait_for_window '^achtdamen$' 10)
@@ -77,7 +77,9 @@ for kind in word ten digits; do
             fail "$kind: the error box is $height px high, the solution dialog $dialog_height"
         ;;
     digits)
-        if [ "$height" -le "$dialog_height" ] || [ "$height" -gt $((1024 * 2 / 3 + dialog_height)) ]; then
+        # Its text at most two thirds of the screen's height, in a box of the dialog's.
+        read -r _ screen_height <<<"$(screen_size)"
+        if [ "$height" -le "$dialog_height" ] || [ "$height" -gt $((screen_height * 2 / 3 + dialog_height)) ]; then
             fail "$kind: the error box is $height px high"
         fi
         ;;

@@ -3,13 +3,11 @@
 # At a scale factor of 3 on a 1600x1200 screen the window is smaller than its controls:
 # the control with the keyboard focus stands inside the window at start and after Tab,
 # and the mouse wheel over the board moves the view.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=3
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-atspi centre "push button" Start >/dev/null
+start_window
 # Without a window manager nothing gives the window the keyboard focus; a user's click would.
 [ -n "${E2E_WM:-}" ] || xdotool windowfocus "$main"
 client=$(client_geometry "$main")
@@ -44,8 +42,7 @@ board_moved() {
 wait_until 10 "move of the board by the wheel from y = $board_y" board_moved
 read -r _ board_after _ _ <<<"$(atspi extents table Spielfeld)"
 
-"$WMCLOSE" "$main"
-expect_exit 10 0 "closed"
+close_window "$main" "closed"
 echo "scale 3 on 1600x1200${E2E_WM:+ under $E2E_WM}: window $client; focused Start at $at_start," \
     "after Tab the check box at $after_tab; five wheel notches over the board moved it" \
     "from y = $board_y to $board_after; closed, exit code 0"

@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The X server goes away during a displayed search: the program ends with exit code 1
 # and one German line that names the display.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 start_displayed_search "$main" End # a pause of 1000 ms
 wait_until 10 "a queen on the board" queen_on_board "$main" # the search is in a pause
 

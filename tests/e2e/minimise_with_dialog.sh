@@ -3,11 +3,10 @@
 # The main window, minimised and restored while a solution's dialog is open, shows no
 # scroll bars: its size is unchanged and its controls fit. Without a window manager the
 # window is unmapped and mapped again, as a window manager does when it minimises.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
+start_window
 dialog=$(start_search)
 before=$(client_geometry "$main")
 [ "$(atspi count "scroll bar")" -eq 0 ] || fail "scroll bars before minimising"

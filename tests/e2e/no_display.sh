@@ -6,9 +6,9 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-while read -r variable; do
-    unset "$variable"
-done < <(compgen -e | grep '^QT_' || true)
+# shellcheck source=lib/qt_environment.sh
+source "$(dirname "$0")/lib/qt_environment.sh"
+clear_qt_environment
 unset WAYLAND_DISPLAY
 
 # check DISPLAY NAMED [NOT_NAMED [VARIABLE=VALUE...]]: DISPLAY as it is set, or "" for not

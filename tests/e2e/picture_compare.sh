@@ -5,8 +5,8 @@
 # apart pass, and a failure leaves its difference picture.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=pictures.sh
-source "$here/pictures.sh"
+# shellcheck source=lib/pictures.sh
+source "$here/lib/pictures.sh"
 reference=$here/../references/start.png
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

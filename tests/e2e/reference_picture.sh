@@ -23,10 +23,10 @@ openbox-start) export E2E_WM=openbox ;;
 *) unset E2E_WM ;;
 esac
 e2e=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=xsession.sh
-source "$e2e/xsession.sh"
-# shellcheck source=pictures.sh
-source "$e2e/pictures.sh"
+# shellcheck source=lib/xsession.sh
+source "$e2e/lib/xsession.sh"
+# shellcheck source=lib/pictures.sh
+source "$e2e/lib/pictures.sh"
 references=$(dirname "$e2e")/references
 out=$OUT_DIR/references
 mkdir -p "$out"
@@ -44,8 +44,8 @@ esac
 # The screen, once two grabs in a row are alike, as raw pixels (quick to grab and to
 # compare); still_since is when the first of them had been taken.
 grab_still() {
-    local previous=$work/still-a.rgb current=$work/still-b.rgb size
-    size=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    local previous=$work/still-a.rgb current=$work/still-b.rgb width height
+    read -r width height <<<"$(screen_size)"
     import -window root -depth 8 "rgb:$previous"
     still() {
         still_since=${EPOCHREALTIME/,/.}
@@ -55,7 +55,7 @@ grab_still() {
         return 1
     }
     wait_until 20 "still screen" still
-    convert -size "$size" -depth 8 "rgb:$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
+    convert -size "${width}x$height" -depth 8 "rgb:$current" "${PNG_WITHOUT_TIME[@]}" "$out/$state.png"
 }
 
 # Crops the grab to the client area of window $1, as the docs show the window.
@@ -64,13 +64,6 @@ docs_crop() {
     IFS=', x' read -r x y width height <<<"$(client_geometry "$1")"
     convert "$out/$state.png" -crop "${width}x${height}+$x+$y" +repage "${PNG_WITHOUT_TIME[@]}" \
         "$out/$state.docs.png"
-}
-
-# Starts the program and waits until its window is up and on the accessibility bus.
-start_window() {
-    start_app
-    main=$(wait_for_window 'Acht-Damen-Problem')
-    atspi centre "push button" Start >/dev/null
 }
 
 # Gives the window the keyboard, which without a window manager it has only once clicked:
@@ -114,7 +107,7 @@ list)
     # between them: read with ten lines, it then draws the eleventh placement and
     # pauses; the first of the two alike grabs must come before the read that finds
     # eleven.
-    /usr/bin/python3 "$e2e/atspi.py" lines text "getestete Positionen:" 10 >"$work/lines" &
+    /usr/bin/python3 "$e2e/lib/atspi.py" lines text "getestete Positionen:" 10 >"$work/lines" &
     lines_pid=$!
     wait_until 10 "the list on the accessibility bus" grep -q found "$work/lines"
     xdotool key Tab End shift+Tab Return # the slider to 1000 ms, Start

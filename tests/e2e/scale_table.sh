@@ -11,13 +11,11 @@ rows=("1024x768 1.5" "1024x768 3" "1920x1080 3" "1600x1200 2")
 row() {
     local screen=$1 factor=$2 screen_width screen_height outer x y width height
     IFS=x read -r screen_width screen_height <<<"$screen"
-    # shellcheck source=xsession.sh
-    source "$here/xsession.sh"
+    # shellcheck source=lib/xsession.sh
+    source "$here/lib/xsession.sh"
     XVFB_SCREEN=${screen}x24 start_x
     export QT_SCALE_FACTOR=$factor
-    start_app
-    main=$(wait_for_window 'Acht-Damen-Problem')
-    atspi centre "push button" Start >/dev/null
+    start_window
     # The designed outer rectangle in the screen's pixels.
     local designed_x designed_y designed_width designed_height
     scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f + 0.5 }'; }
@@ -28,6 +26,7 @@ row() {
     # from the screen's edge and less than one step short of the other); where the
     # designed place passes the far edge, moved to end there; elsewhere at the designed
     # length, less the frame's rounding.
+    # shellcheck disable=SC2317 # called through wait_until
     fits_along() {
         local start=$1 length=$2 designed_start=$3 designed=$4 edge=$5
         [ "$start" -ge 0 ] && [ $((start + length)) -le "$edge" ] || return 1
@@ -44,17 +43,15 @@ row() {
             awk -v l="$length" -v d="$designed" -v f="$factor" 'BEGIN { exit !(l <= d && d - l < f) }'
         fi
     }
+    # shellcheck disable=SC2317 # called through wait_until
     in_place() {
-        IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"
+        seen=$(outer_geometry "$main")
+        IFS=', x' read -r x y width height <<<"$seen"
         fits_along "$x" "$width" "$designed_x" "$designed_width" "$screen_width" &&
             fits_along "$y" "$height" "$designed_y" "$designed_height" "$screen_height"
     }
-    for _ in $(seq 250); do
-        in_place && break
-        sleep 0.02
-    done
+    wait_until 5 "outer rectangle within the $screen screen to the pixel at $factor" in_place
     outer=$(outer_geometry "$main")
-    in_place || fail "$screen at $factor: outer rectangle $outer, not within the screen to the pixel"
     # No black column or row at the client area's far edges: all of it is painted.
     import -window "$main" "$work/client.png"
     local edges
@@ -64,8 +61,7 @@ row() {
     case $edges in
     *"0 "*) fail "a black edge in the client area ($edges) at $screen, $factor" ;;
     esac
-    "$WMCLOSE" "$main"
-    expect_exit 10 0 "closed at $screen, $factor"
+    close_window "$main" "closed at $screen, $factor"
     echo "$screen at $factor${E2E_WM:+ under $E2E_WM}: outer rectangle $outer, closed, exit code 0"
 }
 

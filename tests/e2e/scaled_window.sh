@@ -3,20 +3,12 @@
 # At a scale factor of 2 on a 1600x1200 screen, the window, the board's lines and marks
 # and the dialog are drawn at twice the size, and the window, too tall for its designed
 # place, moves onto the screen: all of it, frame included, stands within the screen.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1600x1200x24 start_x
 export QT_SCALE_FACTOR=2
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-atspi centre "push button" Start >/dev/null
-on_screen() {
-    local outer x y width height
-    outer=$(outer_geometry "$main")
-    IFS=', x' read -r x y width height <<<"$outer"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1600 ] && [ $((y + height)) -le 1200 ]
-}
-within 10 on_screen || fail "not all on the screen after 10 s: $(outer_geometry "$main")"
+start_window
+wait_until 10 "window all on the screen" on_screen "$main"
 outer=$(outer_geometry "$main")
 if [ -z "${E2E_WM:-}" ]; then
     [ "${outer#* }" = 980x1108 ] || fail "not twice 490x554: $outer"
@@ -26,24 +18,26 @@ dialog=$(start_search)
 # The screen, cut to the window, so that the dialog above it shows too.
 IFS=', x' read -r x y width height <<<"$(client_geometry "$main")"
 import -window root -crop "${width}x${height}+$x+$y" +repage "$shots/scaled-first-solution.png"
-# Centred by its outer rectangle; a window manager's frame, unknown when the dialog is
-# placed, shifts it by up to half the frame's height.
+# Centred on the screen by its outer rectangle, to 4 pixels across and 12 up and down: a
+# window manager's frame, unknown when the dialog is placed, shifts it by up to half the
+# frame's height.
 IFS=', x' read -r x y width height <<<"$(outer_geometry "$dialog")"
 centre_x=$((x + width / 2))
 centre_y=$((y + height / 2))
-if [ "$centre_x" -lt 796 ] || [ "$centre_x" -gt 804 ] || [ "$centre_y" -lt 588 ] ||
-    [ "$centre_y" -gt 612 ]; then
+read -r screen_width screen_height <<<"$(screen_size)"
+if [ $((centre_x - screen_width / 2)) -lt -4 ] || [ $((centre_x - screen_width / 2)) -gt 4 ] ||
+    [ $((centre_y - screen_height / 2)) -lt -12 ] || [ $((centre_y - screen_height / 2)) -gt 12 ]; then
     fail "dialog not centred: $centre_x,$centre_y"
 fi
 
-# b5's mark at twice its place, above the dialog: dark pixels inside the square b5, none
-# in b4.
+# b5's mark at twice its place, above the dialog: dark pixels inside the square b5 (row
+# b, column 5), none in b4; each less a pixel at its sides.
 dark() {
-    convert "$shots/scaled-first-solution.png" -crop "56x56+$1+$2" -colorspace Gray \
-        -format '%[fx:minima]' info:
+    convert "$shots/scaled-first-solution.png" -crop "$(board_crop "$main" "$1" "$2" 1 1)" \
+        -colorspace Gray -format '%[fx:minima]' info:
 }
-awk -v d="$(dark 400 304)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in b5"
-awk -v d="$(dark 336 304)" 'BEGIN { exit !(d > 0.3) }' || fail "a mark in b4"
+awk -v d="$(dark 5 2)" 'BEGIN { exit !(d < 0.3) }' || fail "no mark in b5"
+awk -v d="$(dark 4 2)" 'BEGIN { exit !(d > 0.3) }' || fail "a mark in b4"
 
 key_in "$dialog" Escape
 expect_exit 5 0 "Escape at scale 2"

@@ -6,13 +6,13 @@
 # squares when its dialog opens; during a displayed search, the focus moved by a key at
 # once and the first solution's dialog in full; the error box for a counter that is no
 # number, each time; and Escape ending the program with exit code 0.
-# shellcheck source=orca.sh
-source "$(dirname "$0")/orca.sh"
+# shellcheck source=lib/orca.sh
+source "$(dirname "$0")/lib/orca.sh"
 orca_namespace "$@"
 # Orca follows the active window, which only a window manager makes active.
 export E2E_WM=openbox
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 start_orca
 # With a screen reader listening, Qt's accessibility bridge keeps a copy of each key

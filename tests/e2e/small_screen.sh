@@ -2,18 +2,11 @@
 # SPDX-License-Identifier: MIT
 # On a screen lower than the window (1024x480), the window is made smaller: all of it,
 # frame included, stands within the screen, and Start, within reach, starts the search.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 XVFB_SCREEN=1024x480x24 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-atspi centre "push button" Start >/dev/null
-on_screen() {
-    local x y width height
-    IFS=', x' read -r x y width height <<<"$(outer_geometry "$main")"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1024 ] && [ $((y + height)) -le 480 ]
-}
-within 10 on_screen || fail "not all on the 1024x480 screen after 10 s: $(outer_geometry "$main")"
+start_window
+wait_until 10 "window all on the 1024x480 screen" on_screen "$main"
 outer=$(outer_geometry "$main")
 screenshot root small-screen.png
 

@@ -3,13 +3,10 @@
 # The real program opens its window where the layout puts it, its outer rectangle (frame
 # included) 490x554 at 202,230, and ends with exit code 0 when the window is closed.
 # Without a window manager there is no frame: the client area is 490x554.
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
-start_app
-main=$(wait_for_window 'Acht-Damen-Problem')
-# The window is up once its Start button shows on the accessibility bus.
-atspi centre "push button" Start >/dev/null
+start_window
 outer_is() {
     [ "$(outer_geometry "$main")" = "$1" ]
 }
@@ -30,6 +27,5 @@ if ! [[ $wm_class =~ \"([^\"]*)\"$ ]] || [ "${BASH_REMATCH[1]}" != "$startup_cla
     fail "$wm_class, but the entry's StartupWMClass is '$startup_class'"
 fi
 
-"$WMCLOSE" "$main"
-expect_exit 10 0 "closed"
+close_window "$main" "closed"
 echo "outer rectangle $outer, client area $client${E2E_WM:+ under $E2E_WM}, class '$startup_class'; closed, exit code 0"

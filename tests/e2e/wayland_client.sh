@@ -5,8 +5,8 @@
 # is the designed outer size less that frame, a search runs to its second dialog, and
 # Abbrechen there ends the program with exit code 0.
 export E2E_WM=mutter
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=lib/xsession.sh
+source "$(dirname "$0")/lib/xsession.sh"
 start_x
 export QT_QPA_PLATFORM=wayland
 # In the sanitizer build: Qt's Wayland plugin, unloaded at the end, leaves blocks of its

@@ -42,7 +42,7 @@ END
     : >"$speech_log"
     mkdir -p "$HOME/.local/share/orca"
     sed -e "s|@SPEECH@|$speech_log|" -e "s|@EVENTS@|${ORCA_EVENTS:-}|" \
-        "$e2e_dir/orca_hook.py" >"$HOME/.local/share/orca/orca-customizations.py"
+        "$lib_dir/orca_hook.py" >"$HOME/.local/share/orca/orca-customizations.py"
     orca >"$work/orca.out" 2>&1 &
     # Its words through a pipe that hear reads.
     mkfifo "$work/speech"

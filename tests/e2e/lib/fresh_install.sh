@@ -5,7 +5,7 @@
 # an X server and shows its window, and purging them with everything they brought in
 # leaves no file that was not there before, and nothing of them in dpkg's database.
 set -euo pipefail
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=../../../scripts/xvfb.sh
 source /debs/xvfb.sh
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq

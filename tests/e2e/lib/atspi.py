@@ -14,8 +14,9 @@ accessible name, as a screen reader does, and waits for them to appear:
                                 and prints each count from N on as "COUNT TIME", the
                                 wall clock in seconds when it was read: a program that
                                 answers only between steps is read at each step
-  atspi.py settext ROLE NAME T  replaces the control's text by T, as a screen reader's
-                                user may, also while a dialog keeps input from it
+  atspi.py settext ROLE NAME T  replaces the control's text by T (or, for @FILE, by the
+                                file's text), as a screen reader's user may, also while a
+                                dialog keeps input from it, and waits until it holds T
   atspi.py count ROLE           how many showing controls have the role, at once
 
 Only controls that are showing count. Waits up to ATSPI_SECONDS (10); then exits with 1
@@ -140,6 +141,10 @@ def lines(role, name, count):
 
 
 def settext(role, name, text_):
+    if text_.startswith("@"):
+        with open(text_[1:], encoding="utf-8") as file:
+            text_ = file.read()
+
     def done():
         node = find(role, name)
         if node is None:
@@ -147,6 +152,12 @@ def settext(role, name, text_):
         return node.queryEditableText().setTextContents(text_) or None
 
     wait_for(f"{role} '{name}' to take a text", done)
+
+    def holds():
+        node = find(role, name)
+        return None if node is None or node.queryText().getText(0, -1) != text_ else True
+
+    wait_for(f"{role} '{name}' holding the text set", holds)
 
 
 def screen_rectangle(b):

@@ -7,9 +7,12 @@
 # Expects ACHTDAMEN, WMCLOSE and OUT_DIR.
 set -euo pipefail
 
-e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../../scripts/xvfb.sh
-source "$e2e_dir/../../scripts/xvfb.sh"
+# This folder of the tests' libraries, and the tests' own above it.
+lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck disable=SC2034 # used by the tests that source this file
+e2e_dir=$(dirname "$lib_dir")
+# shellcheck source=../../../scripts/xvfb.sh
+source "$lib_dir/../../../scripts/xvfb.sh"
 work=$(mktemp -d)
 x_pid=""
 wm_pid=""
@@ -18,11 +21,11 @@ launcher_pid=""
 app_pid=""
 a11y_bus=""
 
+# shellcheck source=qt_environment.sh
+source "$lib_dir/qt_environment.sh"
 # The program draws in this X server, whatever Qt variables the calling shell exports;
 # a test that wants one (a scale factor) sets it after sourcing this file.
-while read -r variable; do
-    unset "$variable"
-done < <(compgen -e | grep '^QT_' || true)
+clear_qt_environment
 export QT_QPA_PLATFORM=xcb
 # On the accessibility bus from its start: a program that starts while the launcher is
 # still switching accessibility on may otherwise miss that and stay off the bus.
@@ -67,11 +70,13 @@ fail() {
 
 # wait_until SECONDS WHAT COMMAND...: runs the command until it succeeds, and fails once
 # SECONDS of wall clock have passed, however long each try takes (within, in xvfb.sh);
-# WHAT says what is awaited. The command runs in this shell and may set variables.
+# WHAT says what is awaited. The command runs in this shell and may set variables; what
+# it puts in seen, the failure names as what was seen last.
 wait_until() {
     local seconds=$1 what=$2
     shift 2
-    within "$seconds" "$@" || fail "no $what after $seconds s"
+    seen=""
+    within "$seconds" "$@" || fail "no $what after $seconds s${seen:+; seen last: $seen}"
 }
 
 # Starts Xvfb on a display number it picks itself, without resets between clients, then
@@ -143,8 +148,9 @@ registry_is_up() {
         /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents
 }
 
+# start_app [VARIABLE=VALUE...]: starts the program, in the environment given if any.
 start_app() {
-    "$ACHTDAMEN" 2>"$work/app.log" &
+    env "$@" "$ACHTDAMEN" 2>"$work/app.log" &
     app_pid=$!
 }
 
@@ -195,6 +201,26 @@ expect_exit() {
     [ "$code" -eq "$expected" ] || fail "$what: exit code $code, not $expected"
 }
 
+# start_window [VARIABLE=VALUE...]: starts the program and waits until its main window
+# shows and its Start button is on the accessibility bus; the window's id in main. Fails
+# when the program ends first.
+# shellcheck disable=SC2120 # most tests give no environment
+start_window() {
+    start_app "$@"
+    # shellcheck disable=SC2034 # for the test
+    main=$(wait_for_window 'Acht-Damen-Problem') || fail "no main window"
+    atspi centre "push button" Start >/dev/null
+}
+
+# close_window WINDOW WHAT [SECONDS]: closes the window as its title bar's close button
+# does, and fails unless the program, still running until then, ends within SECONDS (10)
+# with exit code 0; WHAT says what was closed.
+close_window() {
+    app_ended && fail "$2: the program had ended before the close"
+    "$WMCLOSE" "$1"
+    expect_exit "${3:-10}" 0 "$2"
+}
+
 # Whether window $1 has the keyboard focus.
 has_focus() {
     [ "$(xdotool getwindowfocus -f 2>/dev/null || true)" = "$1" ]
@@ -211,7 +237,7 @@ key_in() {
 
 # The accessibility tree's helper, for the program started last.
 atspi() {
-    /usr/bin/python3 "$e2e_dir/atspi.py" "$@" || fail "the accessibility tree: see above"
+    /usr/bin/python3 "$lib_dir/atspi.py" "$@" || fail "the accessibility tree: see above"
 }
 
 # Clicks a showing control, found by its role and accessible name, at its middle.
@@ -242,6 +268,22 @@ outer_geometry() {
     echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
 }
 
+# Prints the screen's size, "WIDTH HEIGHT".
+screen_size() {
+    xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
+}
+
+# Whether window $1's outer rectangle, frame included, stands within the screen; the
+# rectangle in seen.
+on_screen() {
+    local x y width height screen_width screen_height
+    seen=$(outer_geometry "$1")
+    IFS=', x' read -r x y width height <<<"$seen"
+    read -r screen_width screen_height <<<"$(screen_size)"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] &&
+        [ $((y + height)) -le "$screen_height" ]
+}
+
 # Screenshots go to a folder of each session kind's own, as the kinds run side by side.
 shots=$OUT_DIR/screenshots${E2E_WM:+-$E2E_WM}
 mkdir -p "$shots"
@@ -251,16 +293,36 @@ screenshot() {
     import -window "$1" "$shots/$2"
 }
 
+# board_crop WINDOW COLUMN ROW COUNT INSET: the part of a screenshot of main window
+# WINDOW's client area that shows COUNT x COUNT squares of the board from square COLUMN,
+# ROW (1 to 8, from the top left), less INSET program pixels at each side, as
+# ImageMagick's crop "WIDTHxHEIGHT+X+Y". From the board's place on the accessibility bus
+# and its layout in program pixels: a border of 1, the labels' row and column of 30, then
+# squares of 30 with lines of 2 between them; all scaled by QT_SCALE_FACTOR.
+board_crop() {
+    local window=$1 column=$2 row=$3 count=$4 inset=$5 client_x client_y x y
+    IFS=', x' read -r client_x client_y _ _ <<<"$(client_geometry "$window")"
+    read -r x y _ _ <<<"$(atspi extents table Spielfeld)"
+    awk -v x=$((x - client_x)) -v y=$((y - client_y)) -v column="$column" -v row="$row" \
+        -v count="$count" -v inset="$inset" -v factor="${QT_SCALE_FACTOR:-1}" 'BEGIN {
+        border = 1; labels = 30; square = 30; line = 2
+        first = border + labels + inset; size = count * square + (count - 1) * line - 2 * inset
+        printf "%dx%d+%d+%d", factor * size, factor * size,
+            x + factor * (first + (column - 1) * (square + line)),
+            y + factor * (first + (row - 1) * (square + line)) }'
+}
+
 # The darkest grey (0 black to 1 white) in the board's 8 x 8 squares of the screenshot
-# file $1 of the main window: a queen's mark is black, the empty squares and their lines are light.
+# file $1 of main window $2: a queen's mark is black, the empty squares and their lines
+# are light.
 darkest_on_board() {
-    convert "$1" -crop 254x254+71+119 -colorspace Gray -format '%[fx:minima]' info:
+    convert "$1" -crop "$(board_crop "$2" 1 1 8 0)" -colorspace Gray -format '%[fx:minima]' info:
 }
 
 # Whether a screenshot of the main window $1 shows a queen on the board.
 queen_on_board() {
     import -window "$1" "$work/board.png"
-    [ "$(darkest_on_board "$work/board.png")" != 1 ]
+    [ "$(darkest_on_board "$work/board.png" "$1")" != 1 ]
 }
 
 # Ticks the display option in main window $1, sets the track bar with key $2 (End: 1000

@@ -8,13 +8,13 @@
 # answered by a new dialog is not counted. Prints each delay, then per pause the median
 # and the longest, and the largest size of Orca's event queue. A tool, not a test: it
 # asserts nothing.
-#   ACHTDAMEN=build/achtdamen WMCLOSE=- OUT_DIR=/tmp/out tests/e2e/focus_delay.sh 100
-# shellcheck source=orca.sh
-source "$(dirname "$0")/orca.sh"
+#   ACHTDAMEN=build/achtdamen WMCLOSE=- OUT_DIR=/tmp/out tests/e2e/tools/focus_delay.sh 100
+# shellcheck source=../lib/orca.sh
+source "$(dirname "$0")/../lib/orca.sh"
 orca_namespace "$@"
 export E2E_WM=openbox
-# shellcheck source=xsession.sh
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=../lib/xsession.sh
+source "$(dirname "$0")/../lib/xsession.sh"
 pauses=("${@:-0}")
 [ $# -gt 0 ] || pauses=(0 100 1000)
 presses=${PRESSES:-10}
