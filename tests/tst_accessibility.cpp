@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told and answered during a displayed search: the list's new
 // lines only while the list has the focus, and its questions also during a pause, which
-// handles nothing else.
+// handles nothing else; a message box that takes no key before it could be heard.
+#include "dialoganswerer.h"
+#include "dialogs.h"
 #include "halt.h"
 #include "memo.h"
+#include "messagebox.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -37,6 +46,56 @@ protected:
     }
 };
 
+// A program on the accessibility bus that listens for the focus, as a screen reader
+// does, while it lives.
+class FocusListener
+{
+public:
+    FocusListener()
+    {
+        const QDBusMessage address =
+            QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        bus_ = QDBusConnection::connectToBus(address.arguments().value(0).toString(), name_);
+        registry(QStringLiteral("RegisterEvent"),
+                 {QStringLiteral("focus:"), QStringList(), QString()});
+    }
+    ~FocusListener()
+    {
+        registry(QStringLiteral("DeregisterEvent"), {QStringLiteral("focus:")});
+        QDBusConnection::disconnectFromBus(name_);
+    }
+    FocusListener(const FocusListener&) = delete;
+    FocusListener& operator=(const FocusListener&) = delete;
+
+    bool registered() const { return registered_; }
+
+private:
+    void registry(const QString& method, const QVariantList& arguments)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), method);
+        call.setArguments(arguments);
+        registered_ = bus_.call(call).type() == QDBusMessage::ReplyMessage;
+    }
+
+    const QString name_ = QStringLiteral("focus-listener");
+    QDBusConnection bus_{QString()};
+    bool registered_ = false;
+};
+
+// Tab in the box, to its focus widget, whether or not a window manager made it active.
+bool tabReachesCancel(MessageBox* box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(box->focusWidget(), &press);
+    QApplication::sendEvent(box->focusWidget(), &release);
+    return box->focusWidget() == box->escapeButton();
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -49,6 +108,8 @@ private slots:
     void listTellsItsLinesOnlyWhenFocused();
     void pauseAnswersOnlyMetaCalls_data();
     void pauseAnswersOnlyMetaCalls();
+    void boxTakesKeysOnceHeard_data();
+    void boxTakesKeysOnceHeard();
 };
 
 void AccessibilityTest::initTestCase()
@@ -56,6 +117,7 @@ void AccessibilityTest::initTestCase()
     QAccessible::installUpdateHandler(record);
     // The accessibility bus is found once the event loop runs.
     QTRY_VERIFY(QAccessible::isActive());
+    installMessageBoxAccessibility();
 }
 
 void AccessibilityTest::listTellsItsLinesOnlyWhenFocused_data()
@@ -127,6 +189,46 @@ void AccessibilityTest::pauseAnswersOnlyMetaCalls()
     QCoreApplication::sendPostedEvents();
     QVERIFY(called);
     QCOMPARE(posted.count, 1);
+}
+
+void AccessibilityTest::boxTakesKeysOnceHeard_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("no screen reader") << false << false << true;
+    QTest::newRow("screen reader, box not asked yet") << true << false << false;
+    QTest::newRow("screen reader, box asked") << true << true << true;
+}
+
+// With a screen reader listening, a key acts in a message box only once the screen reader
+// has asked for the box's description, and is dropped before; a screen reader that never
+// asks holds the keys up only for a while. Without one, keys act at once.
+void AccessibilityTest::boxTakesKeysOnceHeard()
+{
+    QFETCH(bool, listening);
+    QFETCH(bool, asked);
+    QFETCH(bool, acts);
+    std::optional<FocusListener> listener;
+    if (listening) {
+        listener.emplace();
+        QVERIFY(listener->registered());
+    }
+    bool actedAtOnce = false;
+    bool actedLater = false;
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
+        if (asked) {
+            QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        }
+        actedAtOnce = tabReachesCancel(box);
+        actedLater = actedAtOnce || QTest::qWaitFor([box] { return tabReachesCancel(box); }, 5000);
+        return QStringLiteral("OK");
+    });
+    QCOMPARE(
+        MessageDlg(QStringLiteral("Weitersuchen?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0),
+        mrOk);
+    QCOMPARE(actedAtOnce, acts);
+    QVERIFY(actedLater);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -226,15 +226,23 @@ void MainWindowTest::scrollBarsWhenSmallerThanTheControls()
     QCOMPARE(grid->pos(), QPoint(40, 88));
 }
 
-// A screen reader cannot leave the modal dialog to read the board, so the dialog's
+// A screen reader cannot leave the modal dialog to read the board, so each button's
 // description says which solution it is and where the queens stand, with the number
-// the counter shows, also after the user typed into it.
+// the counter shows, also after the user typed into it; the box's says nothing, as a
+// screen reader would say it twice, with the box and with the button.
 void MainWindowTest::solutionDialogSaysTheSolution()
 {
     auto* counter = find<QLineEdit>("LoesungsnummerEdit");
     QStringList said;
+    const auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
     DialogAnswerer answerer({}, [&](MessageBox* box) {
-        said << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        said << description(box->defaultButton());
+        if (description(box->escapeButton()) != said.last() || !description(box).isEmpty()) {
+            said.last() += QStringLiteral(" (Abbrechen: %1, box: %2)")
+                               .arg(description(box->escapeButton()), description(box));
+        }
         if (said.size() == 1) {
             counter->setText(QStringLiteral("$A"));
         }

@@ -4,8 +4,9 @@
 # the start, the board in flat review, row by row and square by square, the check box's
 # new state after Space while the focus moves to Start, each solution with its number and
 # squares when its dialog opens; during a displayed search, the focus moved by a key at
-# once and the first solution's dialog in full; the error box for a counter that is no
-# number, each time; and Escape ending the program with exit code 0.
+# once, no key acting in the first solution's dialog before it is said, the dialog in
+# full with its solution once, and the solution again on "where am I"; the error box for
+# a counter that is no number, each time; and Escape ending the program with exit code 0.
 # shellcheck source=lib/orca.sh
 source "$(dirname "$0")/lib/orca.sh"
 orca_namespace "$@"
@@ -66,16 +67,16 @@ hear "Zeige Suchstrategie: nicht ausgewählt."
 xdotool key Return
 hear "Alarm Informationen."
 hear "Weitersuchen?"
-hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 hear "OK Druckknopf."
+hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 for n in $(seq 2 91); do
     xdotool key Return
-    hear "Lösung $n: *" >/dev/null
     hear "OK Druckknopf." >/dev/null
+    hear "Lösung $n: *" >/dev/null
 done
 xdotool key Return
-hear "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5."
 hear "OK Druckknopf."
+hear "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5."
 xdotool key Return
 
 # saying KEYS PATTERN: presses the keys and fails unless Orca says what matches within
@@ -110,10 +111,26 @@ hear "Enter"
 hear "Zeige Suchstrategie Kontrollkästchen ausgewählt."
 saying shift+Tab "Pausenzeit: Schieber 100."
 saying Tab "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+
+# Tab and Enter the moment the first solution's dialog has the keyboard, before Orca
+# could have said it: neither acts (Tab would reach Abbrechen, Enter press it and end
+# the program). The dialog is then said, its solution once, with the focus on OK.
+dialog=$(wait_for_window '^Informationen$' 60)
+key_in "$dialog" Tab Return
 hear "Alarm Informationen."
+opened=$((${#heard[@]} - 1))
 hear "Weitersuchen?"
-hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 hear "OK Druckknopf."
+hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
+# Orca's "where am I" (the keypad's Enter) says the solution again.
+xdotool key KP_Enter
+hear "OK Druckknopf Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
+app_ended && fail "Tab and Enter at the dialog's first moment ended the program"
+said=0
+for line in "${heard[@]:opened}"; do
+    [[ $line != "Lösung 1: "* ]] || said=$((said + 1))
+done
+[ "$said" -eq 1 ] || fail "the dialog's announcement said the solution $said times, not once"
 
 # The error box for a counter that is no number, announced each time: the counter,
 # shown since the first solution, two controls back from the check box.
@@ -141,9 +158,10 @@ done
 xdotool key shift+Tab
 hear "Start Druckknopf."
 xdotool key Return
-hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 hear "OK Druckknopf."
+hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 xdotool key Escape
 expect_exit 10 0 "Escape in a solution dialog"
 echo "Orca said the window, the check box's states, all 92 solutions, the focus during a"
-echo "displayed search, the error box five times; exit code 0"
+echo "displayed search, a dialog that took no key before it was said, its solution once"
+echo "and again on where am I, the error box five times; exit code 0"

@@ -50,8 +50,13 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons
         cancel = box.addTextButton(QStringLiteral("Abbrechen"));
         box.setEscapeButton(cancel);
     }
-    // What the window shows is said with the box: a screen reader cannot leave it to look.
-    box.setAccessibleDescription(describeWindows());
+    // What the window shows is said with the focused button, once as the box opens and again
+    // when asked where the focus is: a screen reader cannot leave the box to look. Not with
+    // the box as well, which a screen reader says with the button.
+    const QString shown = describeWindows();
+    for (QAbstractButton* button : box.buttons()) {
+        button->setAccessibleDescription(shown);
+    }
     box.exec();
     return box.clickedButton() == ok && ok != nullptr ? mrOk : mrCancel;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "messagebox.h"
 
+#include "screenreader.h"
 #include "textwrap.h"
 
 #include <QAbstractNativeEventFilter>
@@ -21,7 +22,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -73,11 +76,31 @@ private:
     const MessageBox* box_;
 };
 
+// A screen reader asks for the box's description as it starts to say the box.
+class AccessibleBox : public QAccessibleWidget
+{
+public:
+    explicit AccessibleBox(MessageBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage), box_(box)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && box_->isVisible()) {
+            box_->heard();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    MessageBox* box_;
+};
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     Q_UNUSED(className);
     if (auto* box = qobject_cast<MessageBox*>(object); box != nullptr) {
-        return new QAccessibleWidget(box, QAccessible::AlertMessage);
+        return new AccessibleBox(box);
     }
     if (auto* view = qobject_cast<QTextEdit*>(object); view != nullptr) {
         if (auto* box = qobject_cast<const MessageBox*>(view->parent());
@@ -90,11 +113,14 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 
 // Drops the keys that the X server gave another window, which Qt would hand to the box
 // as the window now active: they were typed before the box had the keyboard, in the
-// window below, and were meant for it. Only keys that reach the box itself act in it.
+// window below, and were meant for it. Only keys that reach the box itself act in it,
+// and only once it could be heard: dropped here, as they come from the X server, they
+// are not held up by Qt's accessibility bridge until the screen reader has answered, by
+// when the box may have been heard.
 class TypedAheadKeys : public QAbstractNativeEventFilter
 {
 public:
-    explicit TypedAheadKeys(const QWidget* box) : box_(box)
+    explicit TypedAheadKeys(const MessageBox* box) : box_(box)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -115,11 +141,12 @@ public:
         }
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
         return box_->window()->windowHandle() == nullptr ||
-               key->event != static_cast<xcb_window_t>(box_->window()->winId());
+               key->event != static_cast<xcb_window_t>(box_->window()->winId()) ||
+               !box_->wasHeard();
     }
 
 private:
-    const QWidget* box_;
+    const MessageBox* box_;
 };
 
 } // namespace
@@ -310,6 +337,16 @@ int MessageBox::exec()
     int result = 0;
     {
         const TypedAheadKeys typedAhead(this);
+        if (screenReaderListens()) {
+            heard_ = false;
+            installEventFilter(this);
+            for (QWidget* child : findChildren<QWidget*>()) {
+                child->installEventFilter(this);
+            }
+            // A screen reader that has not asked by then may never ask.
+            const std::chrono::milliseconds fallback(1500);
+            QTimer::singleShot(fallback, this, &MessageBox::heard);
+        }
         result = QDialog::exec();
     }
     // Without a window manager, the keyboard would otherwise stay with the root window.
@@ -317,6 +354,19 @@ int MessageBox::exec()
         window->activateWindow();
     }
     return result;
+}
+
+void MessageBox::heard()
+{
+    heard_ = true;
+}
+
+// Keys that reach the box before it could be heard are dropped, not kept for later: here
+// those that no native filter dropped before (on X, the native filter drops them).
+bool MessageBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return (key && !heard_) || QDialog::eventFilter(watched, event);
 }
 
 // Placed only once its size is known.

@@ -49,10 +49,17 @@ public:
     // Where the text is shown.
     QTextEdit* textView() const { return view_; }
 
+    // Keys act in the box from now on. With a screen reader listening, they act only from
+    // when it asks for the box's description, as it starts to say the box, or from a while
+    // after the box shows; without one, from the start.
+    void heard();
+    bool wasHeard() const { return heard_; }
+
 public Q_SLOTS:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -68,4 +75,5 @@ private:
     QPushButton* default_ = nullptr;
     QPushButton* escape_ = nullptr;
     QAbstractButton* clicked_ = nullptr;
+    bool heard_ = true;
 };
