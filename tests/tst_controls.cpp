@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What the counter and the check box show: the start of a counter's text too long for its
-// box, and the check box's focus frame when the program has moved the focus to it.
+// box, and the check box's focus frame when the program has moved the focus to it; what
+// the slider tells a screen reader of its value.
 #include "checkbox.h"
 #include "edit.h"
+#include "trackbar.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +24,7 @@ private slots:
     void checkBoxShowsTheFocusTheProgramGaveIt();
     void checkBoxWantsTwoSpokenStates_data();
     void checkBoxWantsTwoSpokenStates();
+    void trackBarDescribesItsValue();
 };
 
 namespace {
@@ -131,6 +135,22 @@ void ControlsTest::checkBoxWantsTwoSpokenStates()
     }
     box.setSpokenStates(words);
     QCOMPARE(box.spokenStates(), words);
+}
+
+// The value with its unit, as the description, follows the value moved by a key.
+void ControlsTest::trackBarDescribesItsValue()
+{
+    TTrackBar bar;
+    bar.setRange(0, 1000);
+    bar.setPageStep(100);
+    bar.setValueText(QStringLiteral("%1 Millisekunden"));
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(&bar)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(), QStringLiteral("0 Millisekunden"));
+    QTest::keyClick(&bar, Qt::Key_PageUp);
+    QCOMPARE(bar.value(), 100);
+    QCOMPARE(description(), QStringLiteral("100 Millisekunden"));
 }
 
 QTEST_MAIN(ControlsTest)

@@ -140,13 +140,13 @@ void DesktopTest::accessibleNames_data()
     QTest::newRow("TempoBar") << "TempoBar"
                               << "Pausenzeit:"
                               << "PauseLabel"
-                              << "Millisekunden nach jeder gesetzten Dame";
+                              << "0 Millisekunden nach jeder gesetzten Dame";
     QTest::newRow("SuchCheckbox") << "SuchCheckbox"
                                   << "Zeige Suchstrategie"
                                   << ""
                                   << "";
     QTest::newRow("RadioGroup1") << "RadioGroup1"
-                                 << "Suchstrategie"
+                                 << ""
                                  << ""
                                  << "";
     QTest::newRow("PositionenLabel") << "PositionenLabel"

@@ -215,7 +215,12 @@ void TTrackBar::setMaximum(int maximum)
 void TTrackBar::setValue(int value)
 {
     value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
-    element().set("value", value_);
+    page().call<void>("rangeValue", element(), value_);
+}
+
+void TTrackBar::setValueText(const String& text)
+{
+    page().call<void>("rangeValueText", element(), toJs(text));
 }
 
 void TTrackBar::setPageStep(int step)

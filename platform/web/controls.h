@@ -109,6 +109,8 @@ public:
     void setPageStep(int step);
     void setSingleStep(int step);
     void setTickInterval(int interval);
+    // The value as assistive technology says it, "%1" standing for the number.
+    void setValueText(const String& text);
     // The value as the last handled message left it.
     int value() const { return value_; }
     void handle(const std::string& kind, double value) override;

@@ -45,6 +45,15 @@ var achtdamen = (globalThis.achtdamen = (() => {
         return document.getElementById('page');
     }
 
+    // A range's value as assistive technology says it: its value text with "%1" standing
+    // for the number, renewed with the value.
+    function sayValue(range) {
+        const text = range.dataset.valueText;
+        if (text) {
+            range.setAttribute('aria-valuetext', text.replace('%1', range.value));
+        }
+    }
+
     // The memo's lines wait here for the next frame, or for the user's next input there;
     // each line is an element of its own, so that appending lays out only the new lines.
     const pendingLines = new Map();
@@ -113,7 +122,10 @@ var achtdamen = (globalThis.achtdamen = (() => {
             });
         },
         listenRange(range, target) {
-            range.addEventListener('input', () => post(target, 'value', range.valueAsNumber));
+            range.addEventListener('input', () => {
+                sayValue(range);
+                post(target, 'value', range.valueAsNumber);
+            });
             // The keys move it by its line and page steps, as the desktop's slider does.
             const steps = {
                 PageUp: ['pageStep', 1], PageDown: ['pageStep', -1],
@@ -129,6 +141,14 @@ var achtdamen = (globalThis.achtdamen = (() => {
                     range.dispatchEvent(new Event('input', {bubbles: true}));
                 }
             });
+        },
+        rangeValueText(range, text) {
+            range.dataset.valueText = text;
+            sayValue(range);
+        },
+        rangeValue(range, value) {
+            range.value = String(value);
+            sayValue(range);
         },
         rangeTicks(range, minimum, maximum, interval) {
             range.style.setProperty(

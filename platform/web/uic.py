@@ -28,6 +28,7 @@ STRINGS = {
     'accessibleDescription': 'setAccessibleDescription',
     'dialogDescription': 'setDialogDescription', 'activeControlName': 'setActiveControlName',
     'rowLabelName': 'setRowLabelName', 'columnLabelName': 'setColumnLabelName',
+    'valueText': 'setValueText',
 }
 BOOLS = {'visible': 'setVisible', 'enabled': 'setEnabled', 'wordWrap': 'setWordWrap'}
 LISTS = {'items': 'setItems', 'spokenStates': 'setSpokenStates',

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A blind user with the screen reader Orca, by keyboard only: the window and Start at
-# the start, the board in flat review, row by row and square by square, the check box's
-# new state after Space while the focus moves to Start, each solution with its number and
-# squares when its dialog opens; during a displayed search, the focus moved by a key at
-# once, no key acting in the first solution's dialog before it is said, the dialog in
-# full with its solution once, and the solution again on "where am I"; the error box for
-# a counter that is no number, each time; and Escape ending the program with exit code 0.
+# the start, the board in flat review, row by row and square by square, the strategy's
+# first item without a name the screen does not show, the check box's new state after
+# Space while the focus moves to Start, each solution with its number and squares when
+# its dialog opens; the slider's value with its unit; during a displayed search, the focus
+# moved by a key at once, no key acting in the first solution's dialog before it is said,
+# the dialog in full with its solution once, and the solution again on "where am I"; the
+# error box for a counter that is no number, each time; Ctrl+End in the list of positions
+# saying the newest; and Escape ending the program with exit code 0.
 # shellcheck source=lib/orca.sh
 source "$(dirname "$0")/lib/orca.sh"
 orca_namespace "$@"
@@ -53,6 +55,15 @@ xdotool key KP_Right
 hear "a2: "
 
 xdotool key Tab
+hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
+# The strategies' group has no caption on the screen, so no name in speech either.
+xdotool key Tab
+from=${#heard[@]}
+hear "rekursiv."
+for said in "${heard[@]:from}"; do
+    [[ $said != Suchstrategie* ]] || fail "Orca named the strategies' group: '$said'"
+done
+xdotool key shift+Tab
 hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
 xdotool key space
 hear "Start Druckknopf."
@@ -102,6 +113,7 @@ xdotool key space
 hear "Zeige Suchstrategie: ausgewählt."
 xdotool key Tab Tab
 hear "Pausenzeit: Schieber 0."
+hear "0 Millisekunden nach jeder gesetzten Dame."
 xdotool key Page_Up
 hear "100"
 xdotool key shift+Tab shift+Tab
@@ -155,13 +167,23 @@ for try in 1 2 3 4 5; do
     hear "Lösung Nr.:*"
 done
 
-xdotool key shift+Tab
+# The error ended the search at its first solution, whose last queen is the list's
+# newest line. Ctrl is held as a hand holds it, until Orca has spoken: xdotool would let
+# go of it before End, and Orca, which reads the modifiers off the latest key event,
+# would take the key for End alone.
+xdotool key shift+Tab shift+Tab
+hear "getestete Positionen: Text."
+xdotool keydown ctrl key End
+hear "h4"
+xdotool keyup ctrl
+xdotool key Tab
 hear "Start Druckknopf."
 xdotool key Return
 hear "OK Druckknopf."
 hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 xdotool key Escape
 expect_exit 10 0 "Escape in a solution dialog"
-echo "Orca said the window, the check box's states, all 92 solutions, the focus during a"
-echo "displayed search, a dialog that took no key before it was said, its solution once"
-echo "and again on where am I, the error box five times; exit code 0"
+echo "Orca said the window, the check box's states, all 92 solutions, the slider's unit, the"
+echo "focus during a displayed search, a dialog that took no key before it was said, its"
+echo "solution once and again on where am I, the error box five times, the newest line;"
+echo "exit code 0"

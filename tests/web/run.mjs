@@ -320,6 +320,8 @@ test('keyboard alone, every control shown: Positionsliste, Start, counter, slide
     await waitUntil(page, 'the slider at 1000', () => document.getElementById('TempoBar').value === '1000');
     await page.keyboard.press('PageDown');
     await waitUntil(page, 'the slider at 900', () => document.getElementById('TempoBar').value === '900');
+    equal(await ui.pause(page).getAttribute('aria-valuetext'), '900 Millisekunden nach jeder gesetzten Dame',
+        'the value as a screen reader says it');
 });
 
 test('a 1 MB paste into the counter gives the error box with the whole text', async (page) => {
