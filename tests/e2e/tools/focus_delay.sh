@@ -22,13 +22,15 @@ presses=${PRESSES:-10}
 patience=${PATIENCE:-30}
 
 # hear_within SECONDS PATTERN: like hear, but fails quietly when Orca says nothing that
-# matches within SECONDS.
+# matches within SECONDS; what Orca said before the time $not_before does not count.
+not_before=0
 hear_within() {
     local line deadline=$((SECONDS + $1))
     while [ "$SECONDS" -lt "$deadline" ] &&
         IFS= read -r -t $((deadline - SECONDS)) line <&"$speech_fd"; do
         heard_at=${line%% *}
         line=${line#* }
+        awk -v a="$heard_at" -v b="$not_before" 'BEGIN { exit !(a >= b) }' || continue
         # shellcheck disable=SC2053 # a pattern
         [[ $line != $2 ]] || { heard_line=$line; return 0; }
     done
@@ -74,6 +76,7 @@ for pause in "${pauses[@]}"; do
         k=${keys[n % 2]}
         n=$((n + 1))
         sent=$(date +%s.%N)
+        not_before=$sent
         xdotool key "$k"
         # Shift+Tab moves from the check box to the track bar, Tab back.
         focus="Zeige Suchstrategie Kontrollkästchen*"
@@ -85,6 +88,7 @@ for pause in "${pauses[@]}"; do
             delay=$patience
             heard_line="(nothing within $patience s)"
         fi
+        not_before=0
         delays+=("$delay")
         printf '%-6s %-10s %s  %s\n' "$pause" "$k" "$delay" "$heard_line"
     done
