@@ -10,6 +10,29 @@ if (typeof WebAssembly !== 'object') {
     throw new Error('WebAssembly is not available');
 }
 
+// The single file holds the WebAssembly deflated, as base64, in an inert script element.
+(() => {
+    const packed = document.getElementById('achtdamen-wasm');
+    if (packed === null) {
+        return;
+    }
+    if (typeof DecompressionStream !== 'function') {
+        document.getElementById('no-webassembly').hidden = false;
+        throw new Error('DecompressionStream is not available');
+    }
+    // eslint-disable-next-line no-undef
+    Module.instantiateWasm = (imports, receive) => {
+        const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
+        packed.remove();
+        const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+        new Response(stream)
+            .arrayBuffer()
+            .then((wasm) => WebAssembly.instantiate(wasm, imports))
+            .then((result) => receive(result.instance, result.module));
+        return {};
+    };
+})();
+
 var achtdamen = (globalThis.achtdamen = (() => {
     const queue = [];
     let wake = null;

@@ -296,9 +296,9 @@ test('keyboard alone: the Tab order of the desktop, Space and Enter, the arrow k
     // Ticking moved the focus to Start; Enter starts the search.
     equal(await page.evaluate(() => document.activeElement.id), 'StartButton', 'the focus after ticking');
     await page.keyboard.press('Enter');
-    await ui.waitForDialog(page);
+    const first = await ui.waitForDialog(page);
     await page.keyboard.press('Enter');
-    await ui.waitForDialog(page);
+    await ui.waitForDialog(page, first);
     await page.keyboard.press('Escape');
     await ui.waitForEnd(page, 0);
 });
