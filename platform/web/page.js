@@ -153,11 +153,11 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 }
             });
         },
-        rangeTicks(range, minimum, maximum, interval) {
-            range.style.setProperty(
-                '--ticks',
-                interval > 0 && maximum > minimum ? String((maximum - minimum) / interval) : '0'
-            );
+        // One mark at each interval from the minimum, and one at the maximum.
+        rangeTicks(ticks, minimum, maximum, interval) {
+            const count = interval > 0 && maximum > minimum ? (maximum - minimum) / interval : 0;
+            ticks.hidden = count === 0;
+            ticks.style.setProperty('--ticks', String(count));
         },
         createWindow(target) {
             const element = document.createElement('section');

@@ -303,6 +303,34 @@ test('keyboard alone: the Tab order of the desktop, Space and Enter, the arrow k
     await ui.waitForEnd(page, 0);
 });
 
+// The dark marks where a locator's element is, as the page is painted there: runs of
+// columns with a dark pixel.
+async function darkMarks(page, locator) {
+    const picture = (await locator.screenshot()).toString('base64');
+    return page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const rows = image.height;
+        const { data } = context.getImageData(0, 0, image.width, rows);
+        let marks = 0;
+        let inMark = false;
+        for (let x = 0; x < image.width; ++x) {
+            let dark = false;
+            for (let y = 0; y < rows; ++y) {
+                const at = (y * image.width + x) * 4;
+                dark ||= data[at] + data[at + 1] + data[at + 2] < 200;
+            }
+            marks += dark && !inMark ? 1 : 0;
+            inMark = dark;
+        }
+        return marks;
+    }, picture);
+}
+
 test('keyboard alone, every control shown: Positionsliste, Start, counter, slider, box, strategy', async (page) => {
     await ui.showSearch(page, 0);
     await ui.start(page).click();
@@ -320,6 +348,7 @@ test('keyboard alone, every control shown: Positionsliste, Start, counter, slide
     await waitUntil(page, 'the slider at 1000', () => document.getElementById('TempoBar').value === '1000');
     await page.keyboard.press('PageDown');
     await waitUntil(page, 'the slider at 900', () => document.getElementById('TempoBar').value === '900');
+    equal(await darkMarks(page, page.locator('#TempoBar-frame .ticks')), 11, 'the tick marks painted under the slider (0, 100, ..., 1000)');
 });
 
 test('a 1 MB paste into the counter gives the error box with the whole text', async (page) => {
