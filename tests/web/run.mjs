@@ -351,6 +351,32 @@ test('keyboard alone, every control shown: Positionsliste, Start, counter, slide
     equal(await darkMarks(page, page.locator('#TempoBar-frame .ticks')), 11, 'the tick marks painted under the slider (0, 100, ..., 1000)');
 });
 
+// What the list holds, as copying all of it gives it.
+async function copiedList(page) {
+    await ui.list(page).focus();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+C');
+    return page.evaluate(() => navigator.clipboard.readText());
+}
+
+test('a paste into the list: at the caret, every line kept, long lines and many lines too', async (page) => {
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await ui.showSearch(page, 0);
+    await ui.list(page).focus();
+    await page.keyboard.type('ab');
+    await page.keyboard.press('ArrowLeft');
+    const many = Array.from({ length: 600 }, (_, i) => `Zeile ${i}`);
+    const pasted = ['1', 'Dame '.repeat(3000), 'x'.repeat(9000), ...many, 'Ende'].join('\n');
+    await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+    await page.keyboard.press('Control+V');
+    await page.keyboard.type('!');
+    equal(await copiedList(page), `a${pasted}!b`, 'the list after the paste and a key');
+    await page.keyboard.press('Control+X');
+    equal(await page.evaluate(() => navigator.clipboard.readText()), `a${pasted}!b`, 'what was cut');
+    await page.keyboard.type('c');
+    equal(await page.evaluate(() => document.getElementById('Positionsliste').textContent), 'c', 'the list after cutting all and a key');
+});
+
 test('a 1 MB paste into the counter gives the error box with the whole text', async (page) => {
     await ui.showSearch(page, 0);
     await ui.start(page).click();
