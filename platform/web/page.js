@@ -96,12 +96,14 @@ var achtdamen = (globalThis.achtdamen = (() => {
         }
     }
 
-    // A pasted or dropped text goes in as lines of their own, without the editor's command,
-    // which takes seconds for a long text. A long line is held in pieces that the browser
+    // A long pasted or dropped text goes in as lines of their own, without the editor's
+    // command, which takes seconds for it; a shorter one through the editor, which can undo
+    // it. A long line is held in pieces that the browser
     // lays out only when they come into view: laying out a 1 MB line at the list's width
     // takes longer than a second; many lines are held in blocks of lines in the same way.
     const pieceLength = 4096;
     const blockLines = 256;
+    const longPaste = 16384;
 
     const isBlock = (node) => node.nodeType === Node.ELEMENT_NODE && node.classList.contains('lines');
 
@@ -272,6 +274,9 @@ var achtdamen = (globalThis.achtdamen = (() => {
             return;
         }
         const text = event.dataTransfer ? event.dataTransfer.getData('text/plain') : event.data || '';
+        if (text.length < longPaste) {
+            return;
+        }
         event.preventDefault();
         insertText(memo, text);
     }

@@ -375,6 +375,12 @@ test('a paste into the list: at the caret, every line kept, long lines and many 
     equal(await page.evaluate(() => navigator.clipboard.readText()), `a${pasted}!b`, 'what was cut');
     await page.keyboard.type('c');
     equal(await page.evaluate(() => document.getElementById('Positionsliste').textContent), 'c', 'the list after cutting all and a key');
+    // A short paste goes through the browser's editing, which undoes it.
+    await page.evaluate(() => navigator.clipboard.writeText('d1\ne2'));
+    await page.keyboard.press('Control+V');
+    equal(await copiedList(page), 'cd1\ne2', 'the list after a short paste');
+    await page.keyboard.press('Control+Z');
+    equal(await copiedList(page), 'c', 'the list after undoing the short paste');
 });
 
 test('a 1 MB paste into the counter gives the error box with the whole text', async (page) => {
