@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Puts the page together: `site FOLDER` copies it with its parts into a folder for any
 web server; `single FILE` writes one HTML file that holds everything (style, fonts,
-icon, script and WebAssembly), to open from file:// with no server and no network."""
+icon, script and WebAssembly), to open from file:// with no server and no network. The
+WebAssembly is stored there compressed (zlib, as base64), and page.js inflates it."""
 
 import argparse
 import base64
 import pathlib
 import shutil
+import zlib
 
 
 def data_url(path, mime):
@@ -16,13 +18,15 @@ def data_url(path, mime):
 
 def site(args):
     out = pathlib.Path(args.output)
-    (out / 'fonts').mkdir(parents=True, exist_ok=True)
+    shutil.rmtree(out, ignore_errors=True)
+    (out / 'fonts').mkdir(parents=True)
     shutil.copyfile(args.html, out / 'index.html')
     shutil.copyfile(args.css, out / 'page.css')
     shutil.copyfile(args.icon, out / 'icon.svg')
     shutil.copyfile(args.script, out / 'achtdamen.js')
     shutil.copyfile(pathlib.Path(args.script).with_suffix('.wasm'), out / 'achtdamen.wasm')
-    for font in pathlib.Path(args.fonts).iterdir():
+    fonts = pathlib.Path(args.fonts)
+    for font in [*fonts.glob('*.woff2'), *fonts.glob('LICENSE*')]:
         shutil.copyfile(font, out / 'fonts' / font.name)
 
 
@@ -35,16 +39,19 @@ def replace_once(text, old, new):
 def single(args):
     fonts = pathlib.Path(args.fonts)
     css = pathlib.Path(args.css).read_text(encoding='utf-8')
-    for font in fonts.glob('*.woff'):
-        url = data_url(font, 'font/woff')
+    for font in fonts.glob('*.woff2'):
+        url = data_url(font, 'font/woff2')
         css = replace_once(css, f'url("fonts/{font.name}")', f'url("{url}")')
     script = pathlib.Path(args.script).read_text(encoding='utf-8').replace('</script', '<\\/script')
+    wasm = zlib.compress(pathlib.Path(args.script).with_suffix('.wasm').read_bytes(), 9)
+    packed = base64.b64encode(wasm).decode('ascii')
     html = pathlib.Path(args.html).read_text(encoding='utf-8')
     html = replace_once(html, '<link rel="stylesheet" href="page.css">', f'<style>\n{css}</style>')
     html = replace_once(html, 'href="icon.svg"',
                         f'href="{data_url(pathlib.Path(args.icon), "image/svg+xml")}"')
     html = replace_once(html, '<script src="achtdamen.js"></script>',
-                        f'<script>\n{script}</script>')
+                        f'<script type="application/octet-stream" id="achtdamen-wasm">'
+                        f'{packed}</script>\n<script>\n{script}</script>')
     pathlib.Path(args.output).write_text(html, encoding='utf-8')
 
 

@@ -191,46 +191,53 @@ void TRadioGroup::handle(const std::string& kind, double value)
     }
 }
 
-TTrackBar::TTrackBar(TForm* form, const String& name) : TControl(form, name, "input")
+TTrackBar::TTrackBar(TForm* form, const String& name)
+    : TControl(form, name, "div"), input_(createElement("input")), ticks_(createElement("div"))
 {
-    element().set("type", "range");
-    element().set("step", 1);
-    page().call<void>("listenRange", element(), targetIndex());
+    element().set("id", toJs(name + String(u8"-frame")));
+    element()["classList"].call<void>("add", val("trackbar"));
+    input_.set("type", "range");
+    input_.set("id", toJs(name));
+    input_.set("step", 1);
+    ticks_["classList"].call<void>("add", val("ticks"));
+    ticks_.call<void>("setAttribute", val("aria-hidden"), val("true"));
+    element().call<void>("append", input_, ticks_);
+    page().call<void>("listenRange", input_, targetIndex());
 }
 
 void TTrackBar::setMinimum(int minimum)
 {
     minimum_ = minimum;
-    element().set("min", minimum);
+    input_.set("min", minimum);
     updateTicks();
 }
 
 void TTrackBar::setMaximum(int maximum)
 {
     maximum_ = maximum;
-    element().set("max", maximum);
+    input_.set("max", maximum);
     updateTicks();
 }
 
 void TTrackBar::setValue(int value)
 {
     value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
-    page().call<void>("rangeValue", element(), value_);
+    page().call<void>("rangeValue", input_, value_);
 }
 
 void TTrackBar::setValueText(const String& text)
 {
-    page().call<void>("rangeValueText", element(), toJs(text));
+    page().call<void>("rangeValueText", input_, toJs(text));
 }
 
 void TTrackBar::setPageStep(int step)
 {
-    element().call<void>("setAttribute", val("data-page-step"), step);
+    input_.call<void>("setAttribute", val("data-page-step"), step);
 }
 
 void TTrackBar::setSingleStep(int step)
 {
-    element().call<void>("setAttribute", val("data-single-step"), step);
+    input_.call<void>("setAttribute", val("data-single-step"), step);
 }
 
 void TTrackBar::setTickInterval(int interval)
@@ -241,7 +248,7 @@ void TTrackBar::setTickInterval(int interval)
 
 void TTrackBar::updateTicks()
 {
-    page().call<void>("rangeTicks", element(), minimum_, maximum_, tickInterval_);
+    page().call<void>("rangeTicks", ticks_, minimum_, maximum_, tickInterval_);
 }
 
 void TTrackBar::handle(const std::string& kind, double value)

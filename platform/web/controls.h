@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The controls, each on the page's own element for it: a button, a check box, a one-line
 // edit box, a label (a <label> of its buddy), a memo, a radio group (a fieldset of
-// radios), a track bar (a range with tick marks) and a string grid (a table whose label
+// radios), a track bar (a range above its tick marks) and a string grid (a table whose label
 // cells are its headers). A click, a tick or a move of the slider becomes an event that
 // reaches the control when the program handles messages, so that the program sees them
 // in order and at the time it would on the desktop; what is typed goes into the element
@@ -99,10 +99,12 @@ private:
     std::vector<val> radios_;
 };
 
+// A range with its tick marks drawn beneath it, as the desktop's slider has them.
 class TTrackBar : public TControl
 {
 public:
     TTrackBar(TForm* form, const String& name);
+    val focusElement() const override { return input_; }
     void setMinimum(int minimum);
     void setMaximum(int maximum);
     void setValue(int value);
@@ -116,6 +118,8 @@ public:
     void handle(const std::string& kind, double value) override;
 
 private:
+    val input_;
+    val ticks_;
     int minimum_ = 0;
     int maximum_ = 10;
     int value_ = 0;

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Makes the page's fonts: the regular and bold Liberation Sans of the machine (Debian's
 fonts-liberation), metric-compatible with the window's design, cut to the characters of
-Latin-1 and the common punctuation, as WOFF, with their licence beside them."""
+Latin-1 and the common punctuation, as WOFF2 (Brotli, Debian's python3-brotli), with
+their licence beside them."""
 
 import shutil
 import sys
@@ -21,13 +22,13 @@ def main():
     folder = sys.argv[1]
     for style, name in (('Regular', 'sans-regular'), ('Bold', 'sans-bold')):
         options = subset.Options()
-        options.flavor = 'woff'
+        options.flavor = 'woff2'
         options.layout_features = ['kern', 'liga']
         font = subset.load_font(SOURCE.format(style), options)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=CHARACTERS)
         subsetter.subset(font)
-        subset.save_font(font, f'{folder}/{name}.woff', options)
+        subset.save_font(font, f'{folder}/{name}.woff2', options)
     shutil.copyfile(LICENCE, f'{folder}/LICENSE-Liberation')
 
 

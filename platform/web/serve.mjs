@@ -13,7 +13,7 @@ const types = {
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
-    '.woff': 'font/woff',
+    '.woff2': 'font/woff2',
 };
 
 export function serve(folder, port = 0) {

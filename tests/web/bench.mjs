@@ -20,6 +20,11 @@ const row = (figure, runs, value, baseline, goal) => {
 };
 
 const browser = await launch();
+// Closes a page, then its context: the page's work ends before its context goes.
+const done = async (page) => {
+    await page.close();
+    await page.context().close();
+};
 
 // A whole displayed run at pause 0, every dialog answered at once inside the page.
 async function displayedRun() {
@@ -40,7 +45,7 @@ async function displayedRun() {
         document.getElementById('StartButton').click();
         requestAnimationFrame(watch);
     }));
-    await page.context().close();
+    await done(page);
     return (ms * 1000) / 2056;
 }
 const runs = [];
@@ -62,7 +67,7 @@ for (let i = 0; i < 7; ++i) {
         };
         look();
     })));
-    await page.context().close();
+    await done(page);
 }
 row('navigation to the first painted window, file://, ms', paints.length, median(paints), 0, '<= 500 ms');
 
@@ -95,10 +100,12 @@ row('the single file, gzipped, KB', 1, gzipSync(readFileSync(single), { level: 9
         busy.push((100 * (after.TaskDuration - before.TaskDuration)) / (after.Timestamp - before.Timestamp));
     }
     row('main thread busy during a 1000 ms pause, %', busy.length, median(busy), 0, 'idle');
-    await page.context().close();
+    await session.detach();
+    await done(page);
 }
 
-// Pastes of 1 MB into the list, as the editor inserts them, to the next painted frame.
+// Pastes of 1 MB into the list from the clipboard (Ctrl+V), from the paste event to the
+// next painted frame; the list must then hold the whole text.
 for (const [what, text] of [
     ['one line', 'x'.repeat(1 << 20)],
     ['words', 'Dame '.repeat((1 << 20) / 5)],
@@ -107,14 +114,23 @@ for (const [what, text] of [
     const times = [];
     for (let i = 0; i < 3; ++i) {
         const page = await openPage(browser, url);
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
         await ui.showSearch(page, 0);
         await ui.list(page).focus();
-        times.push(await page.evaluate((pasted) => new Promise((done) => {
-            const began = performance.now();
-            document.execCommand('insertText', false, pasted);
-            requestAnimationFrame(() => setTimeout(() => done(performance.now() - began), 0));
-        }), text));
-        await page.context().close();
+        await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+        await page.evaluate(() => { globalThis.pasted = new Promise((finish) => {
+            const list = document.getElementById('Positionsliste');
+            list.addEventListener('paste', () => {
+                const began = performance.now();
+                setTimeout(() => requestAnimationFrame(() => setTimeout(() => finish({
+                    ms: performance.now() - began, length: list.textContent.length }), 0)), 0);
+            }, { once: true });
+        }); });
+        await page.keyboard.press('Control+V');
+        const { ms, length } = await page.evaluate(() => globalThis.pasted);
+        const expected = text.length - (text.match(/\n/g) || []).length;
+        times.push(length === expected ? ms : NaN);
+        await done(page);
     }
     row(`a 1 MB paste into the list (${what}), ms`, times.length, median(times), 0, '<= 1000 ms');
 }

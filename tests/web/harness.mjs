@@ -9,8 +9,8 @@ export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 export function launch() {
     return chromium.launch({
         executablePath: chromiumPath,
-        // No sandbox inside containers; no GPU in a headless run.
-        args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
+        // Chromium's sandbox refuses root; no GPU in a headless run.
+        args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--font-render-hinting=none'],
     });
 }
 

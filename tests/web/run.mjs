@@ -296,12 +296,40 @@ test('keyboard alone: the Tab order of the desktop, Space and Enter, the arrow k
     // Ticking moved the focus to Start; Enter starts the search.
     equal(await page.evaluate(() => document.activeElement.id), 'StartButton', 'the focus after ticking');
     await page.keyboard.press('Enter');
-    await ui.waitForDialog(page);
+    const first = await ui.waitForDialog(page);
     await page.keyboard.press('Enter');
-    await ui.waitForDialog(page);
+    await ui.waitForDialog(page, first);
     await page.keyboard.press('Escape');
     await ui.waitForEnd(page, 0);
 });
+
+// The dark marks where a locator's element is, as the page is painted there: runs of
+// columns with a dark pixel.
+async function darkMarks(page, locator) {
+    const picture = (await locator.screenshot()).toString('base64');
+    return page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const rows = image.height;
+        const { data } = context.getImageData(0, 0, image.width, rows);
+        let marks = 0;
+        let inMark = false;
+        for (let x = 0; x < image.width; ++x) {
+            let dark = false;
+            for (let y = 0; y < rows; ++y) {
+                const at = (y * image.width + x) * 4;
+                dark ||= data[at] + data[at + 1] + data[at + 2] < 200;
+            }
+            marks += dark && !inMark ? 1 : 0;
+            inMark = dark;
+        }
+        return marks;
+    }, picture);
+}
 
 test('keyboard alone, every control shown: Positionsliste, Start, counter, slider, box, strategy', async (page) => {
     await ui.showSearch(page, 0);
@@ -322,6 +350,39 @@ test('keyboard alone, every control shown: Positionsliste, Start, counter, slide
     await waitUntil(page, 'the slider at 900', () => document.getElementById('TempoBar').value === '900');
     equal(await ui.pause(page).getAttribute('aria-valuetext'), '900 Millisekunden nach jeder gesetzten Dame',
         'the value as a screen reader says it');
+    equal(await darkMarks(page, page.locator('#TempoBar-frame .ticks')), 11, 'the tick marks painted under the slider (0, 100, ..., 1000)');
+});
+
+// What the list holds, as copying all of it gives it.
+async function copiedList(page) {
+    await ui.list(page).focus();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+C');
+    return page.evaluate(() => navigator.clipboard.readText());
+}
+
+test('a paste into the list: at the caret, every line kept, long lines and many lines too', async (page) => {
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await ui.showSearch(page, 0);
+    await ui.list(page).focus();
+    await page.keyboard.type('ab');
+    await page.keyboard.press('ArrowLeft');
+    const many = Array.from({ length: 600 }, (_, i) => `Zeile ${i}`);
+    const pasted = ['1', 'Dame '.repeat(3000), 'x'.repeat(9000), ...many, 'Ende'].join('\n');
+    await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+    await page.keyboard.press('Control+V');
+    await page.keyboard.type('!');
+    equal(await copiedList(page), `a${pasted}!b`, 'the list after the paste and a key');
+    await page.keyboard.press('Control+X');
+    equal(await page.evaluate(() => navigator.clipboard.readText()), `a${pasted}!b`, 'what was cut');
+    await page.keyboard.type('c');
+    equal(await page.evaluate(() => document.getElementById('Positionsliste').textContent), 'c', 'the list after cutting all and a key');
+    // A short paste goes through the browser's editing, which undoes it.
+    await page.evaluate(() => navigator.clipboard.writeText('d1\ne2'));
+    await page.keyboard.press('Control+V');
+    equal(await copiedList(page), 'cd1\ne2', 'the list after a short paste');
+    await page.keyboard.press('Control+Z');
+    equal(await copiedList(page), 'c', 'the list after undoing the short paste');
 });
 
 test('a 1 MB paste into the counter gives the error box with the whole text', async (page) => {
