@@ -11,8 +11,7 @@ import xml.etree.ElementTree as ElementTree
 
 # Properties of the desktop's drawing that the page draws its own way; the page scrolls
 # as a whole, so no control needs to be brought into view under a dialog.
-IGNORED = {'windowIcon', 'lineWrapMode', 'frameShape', 'frameShadow', 'lineWidth',
-           'dialogSubjectName'}
+IGNORED = {'windowIcon', 'wordWrap', 'ctl3D', 'dialogSubjectName'}
 
 INTEGERS = {
     'fontHeight': 'setFontHeight', 'itemIndex': 'setItemIndex', 'minimum': 'setMinimum',

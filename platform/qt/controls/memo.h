@@ -11,6 +11,7 @@ class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
 
 public:
     // Lines wrap at word boundaries, a word wider than the box where it must; a text with
@@ -25,6 +26,10 @@ public:
 
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
+
+    // Lines wrap at the box's width, or not at all.
+    bool wordWrap() const { return lineWrapMode() == WidgetWidth; }
+    void setWordWrap(bool wrap) { setLineWrapMode(wrap ? WidgetWidth : NoWrap); }
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;

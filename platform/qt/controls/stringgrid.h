@@ -17,6 +17,7 @@ class TStringGrid : public QTableWidget
     Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
     Q_PROPERTY(int gridLineWidth READ gridLineWidth WRITE setGridLineWidth)
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(bool ctl3D READ ctl3D WRITE setCtl3D)
     Q_PROPERTY(QStringList spokenTexts READ spokenTexts WRITE setSpokenTexts)
     Q_PROPERTY(QString rowLabelName READ rowLabelName WRITE setRowLabelName)
     Q_PROPERTY(QString columnLabelName READ columnLabelName WRITE setColumnLabelName)
@@ -44,6 +45,14 @@ public:
     void setGridLineWidth(int width);
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
+    // A sunken border, or a flat one-pixel line.
+    bool ctl3D() const { return frameShadow() == QFrame::Sunken; }
+    void setCtl3D(bool sunken)
+    {
+        setFrameShape(sunken ? QFrame::StyledPanel : QFrame::Box);
+        setFrameShadow(sunken ? QFrame::Sunken : QFrame::Plain);
+        setLineWidth(1);
+    }
     QStringList spokenTexts() const { return spokenTexts_; }
     void setSpokenTexts(const QStringList& texts) { spokenTexts_ = texts; }
     QString rowLabelName() const { return rowLabelName_; }
