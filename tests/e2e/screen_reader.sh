@@ -3,12 +3,14 @@
 # A blind user with the screen reader Orca, by keyboard only: the window and Start at
 # the start, the board in flat review, row by row and square by square, the strategy's
 # first item without a name the screen does not show, the check box's new state after
-# Space while the focus moves to Start, each solution with its number and squares when
-# its dialog opens; the slider's value with its unit; during a displayed search, the focus
-# moved by a key at once, no key acting in the first solution's dialog before it is said,
-# the dialog in full with its solution once, and the solution again on "where am I"; the
-# error box for a counter that is no number, each time; Ctrl+End in the list of positions
-# saying the newest; and Escape ending the program with exit code 0.
+# Space while the focus moves to Start, each solution's dialog in full (alert, caption,
+# text, button) with its number and squares when it opens; the slider's value with its
+# unit; during a displayed search, the focus moved by a key at once, no key acting in the
+# first solution's dialog before it is said, the dialog in full with its solution once,
+# and the solution again on "where am I"; the error box for a counter that is no number,
+# each time; Ctrl+End in the list of positions saying the newest; in a displayed search
+# without a pause, dialogs that follow each other closely each said in full; and Escape
+# ending the program with exit code 0.
 # shellcheck source=lib/orca.sh
 source "$(dirname "$0")/lib/orca.sh"
 orca_namespace "$@"
@@ -75,19 +77,25 @@ xdotool key space
 hear "Start Druckknopf."
 hear "Zeige Suchstrategie: nicht ausgewählt."
 
+# hear_dialog N: waits for solution N's dialog and fails unless Orca said it in full, as
+# a new window and not as a mere move of the focus: the alert with its caption, its
+# text, then the button with the solution.
+hear_dialog() {
+    local from=${#heard[@]} said
+    hear "Lösung $1: *"
+    said=$(printf '%s|' "${heard[@]:from}")
+    [[ $said == *"Alarm Informationen.|Weitersuchen?|OK Druckknopf.|Lösung $1: "* ]] ||
+        fail "solution $1's dialog was not said in full: '$said'"
+}
+
 xdotool key Return
-hear "Alarm Informationen."
-hear "Weitersuchen?"
-hear "OK Druckknopf."
-hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
-for n in $(seq 2 91); do
+hear_dialog 1
+[ "${heard[-1]}" = "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4." ] || fail "solution 1: ${heard[-1]}"
+for n in $(seq 2 92); do
     xdotool key Return
-    hear "OK Druckknopf." >/dev/null
-    hear "Lösung $n: *" >/dev/null
+    hear_dialog "$n" >/dev/null
 done
-xdotool key Return
-hear "OK Druckknopf."
-hear "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5."
+[ "${heard[-1]}" = "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5." ] || fail "solution 92: ${heard[-1]}"
 xdotool key Return
 
 # saying KEYS PATTERN: presses the keys and fails unless Orca says what matches within
@@ -178,12 +186,24 @@ hear "h4"
 xdotool keyup ctrl
 xdotool key Tab
 hear "Start Druckknopf."
+
+# Without a pause the first solutions' dialogs follow each other within a second or
+# less, each opening while Orca is still busy with the one before: each is said in full.
+xdotool key Tab Tab
+hear "Pausenzeit: Schieber 100."
+xdotool key Home
+hear "0"
+xdotool key shift+Tab shift+Tab
+hear "Start Druckknopf."
 xdotool key Return
-hear "OK Druckknopf."
-hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
+hear_dialog 1
+for n in 2 3 4 5 6; do
+    xdotool key Return
+    hear_dialog "$n"
+done
 xdotool key Escape
 expect_exit 10 0 "Escape in a solution dialog"
-echo "Orca said the window, the check box's states, all 92 solutions, the slider's unit, the"
-echo "focus during a displayed search, a dialog that took no key before it was said, its"
-echo "solution once and again on where am I, the error box five times, the newest line;"
-echo "exit code 0"
+echo "Orca said the window, the check box's states, all 92 solutions' dialogs in full, the"
+echo "slider's unit, the focus during a displayed search, a dialog that took no key before"
+echo "it was said, its solution once and again on where am I, the error box five times, the"
+echo "newest line, dialogs in a search without a pause in full; exit code 0"

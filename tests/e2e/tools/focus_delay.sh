@@ -69,8 +69,15 @@ for pause in "${pauses[@]}"; do
         dialog=$(xdotool search --onlyvisible --name '^Informationen$' 2>/dev/null | head -n1 || true)
         if [ -n "$dialog" ]; then
             hear_within "$patience" "OK Druckknopf." || true
-            # Not Enter: a key counted before may have moved the focus to Abbrechen.
-            click_control "push button" OK
+            # Not Enter: a key counted before may have moved the focus to Abbrechen. Held
+            # as a hand holds it: Orca looks for the window clicked in only as it handles
+            # the press, and after an instant click, once the button has closed the
+            # dialog, it may find the next one, open at the same place, and take it for
+            # the window clicked in, whose opening it then does not announce.
+            read -r x y <<<"$(atspi centre "push button" OK)"
+            xdotool mousemove "$x" "$y" mousedown 1
+            sleep 0.1
+            xdotool mouseup 1
             wait_until 10 "end of dialog $dialog" not shows "$dialog"
         fi
         k=${keys[n % 2]}
