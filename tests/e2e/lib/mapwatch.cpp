@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -22,6 +23,18 @@ struct Shown
     bool mapped = false;
 };
 
+// A window may be gone before its attributes are asked for: the call then fails, as the
+// callers expect, instead of Xlib's default handler ending the watch. Any other error
+// still ends it.
+int ignoreGoneWindow(Display* /*display*/, XErrorEvent* error)
+{
+    if (error->error_code != BadWindow) {
+        std::fprintf(stderr, "mapwatch: X error %d\n", error->error_code);
+        std::exit(1);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main()
@@ -31,6 +44,7 @@ int main()
         std::fprintf(stderr, "mapwatch: no display\n");
         return 1;
     }
+    XSetErrorHandler(ignoreGoneWindow);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
