@@ -162,8 +162,9 @@ test('an open dialog keeps the page behind from clicks, keys and the focus', asy
     const first = await ui.waitForDialog(page);
     await page.evaluate(() => {
         globalThis.reached = [];
+        const record = (event) => event.target.closest('dialog') || globalThis.reached.push(`${event.type} ${event.target.id}`);
         for (const type of ['pointerdown', 'mousedown', 'click', 'keydown', 'beforeinput', 'focusin']) {
-            document.getElementById('page').addEventListener(type, (event) => globalThis.reached.push(`${type} ${event.target.id}`));
+            document.getElementById('page').addEventListener(type, record);
         }
     });
     // Clicked where the eye sees them, through the dialog's modality.
