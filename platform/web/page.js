@@ -340,10 +340,12 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 if (dialog.parentNode !== document.body) {
                     document.body.append(dialog);
                 }
-                dialog.show();
+                // The attribute, not show(): its focusing steps take longer than the rest of
+                // the opening, and the focus is set here anyway.
+                dialog.open = true;
             },
             close(dialog) {
-                dialog.close();
+                dialog.open = false;
                 if (shown === dialog) {
                     shown = null;
                     backdrop.hidden = true;
