@@ -303,9 +303,121 @@ var achtdamen = (globalThis.achtdamen = (() => {
         }
     }
 
+    // A message dialog is modal by the page's own means, not the browser's: making the page
+    // behind inert works out the style of all of it again, the list's lines included, at
+    // each open and close. While a dialog is open a backdrop takes the clicks, a guard keeps
+    // keys, clicks and the focus out of the page behind, and that page is hidden from
+    // assistive technology.
+    const modal = (() => {
+        let shown = null;
+        const backdrop = document.createElement('div');
+        backdrop.className = 'backdrop';
+        backdrop.hidden = true;
+        backdrop.setAttribute('aria-hidden', 'true');
+        const inside = (node) => node instanceof Node && shown !== null && shown.contains(node);
+        const keepOut = (event) => {
+            if (shown !== null && !inside(event.target)) {
+                event.preventDefault();
+                event.stopImmediatePropagation();
+                if (event.type === 'focusin') {
+                    focusables(shown)[0].focus();
+                }
+            }
+        };
+        for (const type of ['keydown', 'keypress', 'keyup', 'beforeinput', 'input', 'paste', 'cut', 'copy', 'drop',
+            'pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu', 'focusin',
+            'wheel', 'touchstart']) {
+            window.addEventListener(type, keepOut, { capture: true, passive: false });
+        }
+        return {
+            open(dialog) {
+                shown = dialog;
+                page().setAttribute('aria-hidden', 'true');
+                if (!backdrop.isConnected) {
+                    document.body.append(backdrop);
+                }
+                backdrop.hidden = false;
+                if (dialog.parentNode !== document.body) {
+                    document.body.append(dialog);
+                }
+                // The attribute, not show(): its focusing steps take longer than the rest of
+                // the opening, and the focus is set here anyway.
+                dialog.open = true;
+            },
+            close(dialog) {
+                dialog.open = false;
+                if (shown === dialog) {
+                    shown = null;
+                    backdrop.hidden = true;
+                    page().removeAttribute('aria-hidden');
+                }
+            },
+        };
+    })();
+
     function focusables(dialog) {
-        return Array.from(dialog.querySelectorAll('button:not([tabindex="-1"])'));
+        return Array.from(dialog.querySelectorAll('button:not([tabindex="-1"]):not([hidden])'));
     }
+
+    // The message dialog: one element, filled anew for each message; its answers go to
+    // the target of the message shown.
+    const messageBox = (() => {
+        const box = { target: -1 };
+        const answer = (kind) => () => {
+            if (box.target >= 0) {
+                post(box.target, kind);
+            }
+        };
+        const dialog = document.createElement('dialog');
+        dialog.className = 'msgbox';
+        dialog.setAttribute('role', 'alertdialog');
+        dialog.setAttribute('aria-modal', 'true');
+        const bar = document.createElement('div');
+        bar.className = 'caption';
+        const title = document.createElement('h2');
+        const close = document.createElement('button');
+        close.type = 'button';
+        close.className = 'close';
+        close.tabIndex = -1;
+        close.setAttribute('aria-label', 'Schließen');
+        close.textContent = '\u00d7';
+        close.addEventListener('click', answer('close'));
+        bar.append(title, close);
+        const body = document.createElement('div');
+        body.className = 'body';
+        const icon = document.createElement('span');
+        icon.setAttribute('aria-hidden', 'true');
+        const text = document.createElement('p');
+        text.dir = 'ltr';
+        const description = document.createElement('p');
+        body.append(icon, text, description);
+        const buttons = document.createElement('div');
+        buttons.className = 'buttons';
+        const ok = document.createElement('button');
+        ok.type = 'button';
+        ok.textContent = 'OK';
+        ok.addEventListener('click', answer('ok'));
+        const cancel = document.createElement('button');
+        cancel.type = 'button';
+        cancel.textContent = 'Abbrechen';
+        cancel.addEventListener('click', answer('cancel'));
+        buttons.append(ok, cancel);
+        dialog.append(bar, body, buttons);
+        dialog.addEventListener('keydown', (event) => {
+            if (event.key === 'Escape') {
+                event.preventDefault();
+                answer('escape')();
+            } else if (event.key === 'Tab') {
+                // Tab stays among the dialog's buttons.
+                const list = focusables(dialog);
+                const at = list.indexOf(document.activeElement);
+                event.preventDefault();
+                const next = (at + (event.shiftKey ? list.length - 1 : 1)) % list.length;
+                list[next < 0 ? 0 : next].focus();
+            }
+        });
+        return Object.assign(box, { dialog, title, icon, text, description, ok, cancel });
+    })();
 
     return {
         takeAll() {
@@ -462,95 +574,42 @@ var achtdamen = (globalThis.achtdamen = (() => {
             live.append(line);
         },
         openDialog(target, caption, message, description, icon, withCancel) {
-            const dialog = document.createElement('dialog');
-            dialog.className = 'msgbox';
-            dialog.setAttribute('role', 'alertdialog');
-            dialog.setAttribute('aria-modal', 'true');
+            const dialog = messageBox.dialog;
             const id = 'dialog-' + target;
+            messageBox.target = target;
             dialog.id = id;
-            const bar = document.createElement('div');
-            bar.className = 'caption';
-            const title = document.createElement('h2');
-            title.id = id + '-caption';
-            title.textContent = caption;
-            const close = document.createElement('button');
-            close.type = 'button';
-            close.className = 'close';
-            close.tabIndex = -1;
-            close.setAttribute('aria-label', 'Schließen');
-            close.textContent = '\u00d7';
-            close.addEventListener('click', () => post(target, 'close'));
-            bar.append(title, close);
-            const body = document.createElement('div');
-            body.className = 'body';
-            const symbol = document.createElement('span');
-            symbol.className = 'icon ' + icon;
-            symbol.setAttribute('aria-hidden', 'true');
-            const text = document.createElement('p');
-            text.id = id + '-text';
-            text.dir = 'ltr';
-            text.textContent = message;
-            body.append(symbol, text);
-            const described = [text.id];
-            if (description !== '') {
-                const extra = document.createElement('p');
-                extra.id = id + '-description';
-                extra.hidden = true;
-                extra.textContent = description;
-                body.append(extra);
-                described.push(extra.id);
-            }
-            const buttons = document.createElement('div');
-            buttons.className = 'buttons';
-            const ok = document.createElement('button');
-            ok.type = 'button';
-            ok.textContent = 'OK';
-            ok.addEventListener('click', () => post(target, 'ok'));
-            buttons.append(ok);
-            if (withCancel) {
-                const cancel = document.createElement('button');
-                cancel.type = 'button';
-                cancel.textContent = 'Abbrechen';
-                cancel.addEventListener('click', () => post(target, 'cancel'));
-                buttons.append(cancel);
-            }
-            dialog.setAttribute('aria-labelledby', title.id);
-            dialog.setAttribute('aria-describedby', described.join(' '));
-            dialog.append(bar, body, buttons);
-            dialog.addEventListener('keydown', (event) => {
-                if (event.key === 'Escape') {
-                    event.preventDefault();
-                    post(target, 'escape');
-                } else if (event.key === 'Tab') {
-                    // Tab stays among the dialog's buttons.
-                    const list = focusables(dialog);
-                    const at = list.indexOf(document.activeElement);
-                    event.preventDefault();
-                    const next = (at + (event.shiftKey ? list.length - 1 : 1)) % list.length;
-                    list[next < 0 ? 0 : next].focus();
-                }
-            });
-            dialog.addEventListener('cancel', (event) => {
-                event.preventDefault();
-                post(target, 'escape');
-            });
+            messageBox.title.id = id + '-caption';
+            messageBox.title.textContent = caption;
+            messageBox.icon.className = 'icon ' + icon;
+            messageBox.text.id = id + '-text';
+            messageBox.text.textContent = message;
+            messageBox.description.id = id + '-description';
+            messageBox.description.textContent = description;
+            messageBox.description.hidden = true;
+            messageBox.cancel.hidden = !withCancel;
+            dialog.setAttribute('aria-labelledby', messageBox.title.id);
+            dialog.setAttribute('aria-describedby', description !== ''
+                ? messageBox.text.id + ' ' + messageBox.description.id : messageBox.text.id);
             dialog.returnFocus = document.activeElement;
-            page().append(dialog);
-            dialog.showModal();
-            ok.focus();
+            modal.open(dialog);
+            messageBox.ok.focus();
             return dialog;
         },
         closeDialog(dialog) {
-            dialog.close();
-            dialog.remove();
+            modal.close(dialog);
+            messageBox.target = -1;
             const back = dialog.returnFocus;
+            dialog.returnFocus = null;
             if (back && back.isConnected && typeof back.focus === 'function') {
                 back.focus();
             }
         },
         showEnd(exitCode) {
             flushAll();
-            for (const window of page().querySelectorAll('.window, dialog')) {
+            for (const window of document.querySelectorAll('.window, dialog')) {
+                if (window.open) {
+                    modal.close(window);
+                }
                 window.remove();
             }
             const end = document.createElement('section');

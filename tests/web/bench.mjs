@@ -26,7 +26,8 @@ const done = async (page) => {
     await page.context().close();
 };
 
-// A whole displayed run at pause 0, every dialog answered at once inside the page.
+// A whole displayed run at pause 0, every dialog answered at once inside the page, as soon
+// as it is added or opened.
 async function displayedRun() {
     const page = await openPage(browser, url);
     await ui.showSearch(page, 0);
@@ -35,11 +36,11 @@ async function displayedRun() {
         const began = performance.now();
         new MutationObserver(() => {
             const open = document.querySelector('dialog[open]');
-            if (open && !open.dataset.answered) {
-                open.dataset.answered = 'yes';
+            if (open && open.dataset.answered !== open.id) {
+                open.dataset.answered = open.id;
                 open.querySelector('.buttons button').click();
             }
-        }).observe(document.getElementById('page'), { childList: true });
+        }).observe(document.body, { childList: true, subtree: true, attributes: true, attributeFilter: ['open'] });
         const watch = () => (list.childNodes.length >= 2056 && !document.querySelector('dialog[open]')
             ? done(performance.now() - began) : requestAnimationFrame(watch));
         document.getElementById('StartButton').click();

@@ -13,10 +13,16 @@ export const closeWindow = (page) =>
     page.getByRole('region', { name: 'Acht-Damen-Problem' }).getByRole('button', { name: 'Schließen' });
 export const dialog = (page, name) => page.getByRole('alertdialog', { name });
 
+// What a control shows, read also behind an open dialog: the dialog hides the page from
+// assistive technology, not from the eye.
+const shown = (page, role, name) => page.getByRole(role, { name, includeHidden: true }).filter({ visible: true });
+
 export async function listLines(page) {
-    const text = await list(page).innerText();
+    const text = await shown(page, 'textbox', 'getestete Positionen:').innerText();
     return text === '' ? [] : text.split('\n');
 }
+
+export const counterValue = (page) => shown(page, 'textbox', 'Lösung Nr.:').inputValue();
 
 // The open dialog's number (each dialog has its own), or null.
 export function openDialogId(page) {

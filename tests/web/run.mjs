@@ -103,7 +103,7 @@ for (const name of ['rekursiv', 'iterativ']) {
         await ui.start(page).click();
         await ui.waitForDialog(page);
         equal((await ui.listLines(page)).length, 113, 'lines at the first solution');
-        equal(await ui.counter(page).inputValue(), '1', 'the counter');
+        equal(await ui.counterValue(page), '1', 'the counter');
         const descriptions = await runToEnd(page, { expectLines: 2056 });
         const lines = await ui.listLines(page);
         equal(lines.length, 2056, 'lines after the search');
@@ -114,7 +114,7 @@ for (const name of ['rekursiv', 'iterativ']) {
             check(ui.validSolution(text.slice(prefix.length)), `dialog ${i + 1} names a solution: ${text}`);
         });
         equal(new Set(descriptions.map((d) => d.split(': ')[1])).size, 92, 'distinct solutions');
-        equal(await ui.counter(page).inputValue(), '92', 'the counter at the end');
+        equal(await ui.counterValue(page), '92', 'the counter at the end');
         // The program waits: no 93rd dialog comes.
         await page.waitForTimeout(300);
         equal(await ui.openDialogId(page), null, 'an open dialog after the 92nd');
@@ -153,7 +153,38 @@ test('solution dialog: modal, named, Enter goes on, Tab stays inside; axe-core f
     equal(focused, ['OK', 'Abbrechen', 'OK', 'Abbrechen', 'OK'], 'Tab within the dialog');
     await page.keyboard.press('Enter');
     await ui.waitForDialog(page, first);
-    equal(await ui.counter(page).inputValue(), '2', 'the counter after Enter');
+    equal(await ui.counterValue(page), '2', 'the counter after Enter');
+});
+
+test('an open dialog keeps the page behind from clicks, keys and the focus', async (page) => {
+    await ui.showSearch(page, 0);
+    await ui.start(page).click();
+    const first = await ui.waitForDialog(page);
+    await page.evaluate(() => {
+        globalThis.reached = [];
+        const record = (event) => event.target.closest('dialog') || globalThis.reached.push(`${event.type} ${event.target.id}`);
+        for (const type of ['pointerdown', 'mousedown', 'click', 'keydown', 'beforeinput', 'focusin']) {
+            document.getElementById('page').addEventListener(type, record);
+        }
+    });
+    // Clicked where the eye sees them, through the dialog's modality.
+    for (const [role, name] of [['button', 'Start'], ['checkbox', 'Zeige Suchstrategie'], ['radio', 'iterativ'],
+        ['textbox', 'getestete Positionen:']]) {
+        await page.getByRole(role, { name, includeHidden: true }).click({ force: true });
+    }
+    await page.keyboard.type('x');
+    await page.evaluate(() => document.getElementById('Positionsliste').focus());
+    await page.keyboard.type('y');
+    equal(await page.evaluate(() => globalThis.reached), [], 'what reached the page behind');
+    equal(await page.evaluate(() => document.activeElement.textContent), 'OK', 'the focus');
+    equal(await ui.openDialogId(page), first, 'the open dialog');
+    equal((await ui.listLines(page)).length, 113, 'lines');
+    // Nothing was queued for later either: the search goes on as it was set.
+    await page.keyboard.press('Enter');
+    await ui.waitForDialog(page, first);
+    equal(await ui.counterValue(page), '2', 'the counter after Enter');
+    check(await page.evaluate(() => document.getElementById('SuchCheckbox').checked), 'the display still on');
+    check(await page.evaluate(() => document.getElementById('RadioGroup10').checked), 'rekursiv still chosen');
 });
 
 for (const [how, answer] of [
@@ -173,7 +204,7 @@ for (const [how, answer] of [
         await ui.start(page).waitFor();
         await ui.start(page).click();
         await ui.waitForDialog(page);
-        equal(await ui.counter(page).inputValue(), '1', 'the counter after a new start');
+        equal(await ui.counterValue(page), '1', 'the counter after a new start');
     });
 }
 
@@ -222,7 +253,7 @@ test('counter: every text of the table, its next value or the error box "achtdam
             await waitUntil(page, 'the error box closed', () => document.querySelector('dialog[open]') === null);
         } else {
             await ui.waitForDialog(page);
-            equal(await ui.counter(page).inputValue(), expected, `the counter after "${text}"`);
+            equal(await ui.counterValue(page), expected, `the counter after "${text}"`);
             await answerDialogs(page, 92, 1);
             await ui.waitForSearchEnd(page);
         }
@@ -259,7 +290,7 @@ test('input during a pause: clicks, keys and typing reach the controls in order 
     check(!(await ui.display(page).isChecked()), 'the box after Space');
     // Without display the search runs to its first solution.
     await ui.waitForDialog(page);
-    equal(await ui.counter(page).inputValue(), '1', 'the counter');
+    equal(await ui.counterValue(page), '1', 'the counter');
 });
 
 test('a reload during a displayed search starts the program afresh', async (page) => {
@@ -272,7 +303,7 @@ test('a reload during a displayed search starts the program afresh', async (page
     check(!(await ui.display(page).isChecked()), 'the display after the reload');
     await ui.start(page).click();
     await ui.waitForDialog(page);
-    equal(await ui.counter(page).inputValue(), '1', 'the counter after the reload');
+    equal(await ui.counterValue(page), '1', 'the counter after the reload');
 });
 
 test('keyboard alone: the Tab order of the desktop, Space and Enter, the arrow keys', async (page) => {
