@@ -108,9 +108,9 @@ void TLabel::setText(const String& text)
     element().set("textContent", toJs(text));
 }
 
-void TLabel::setBuddy(TControl* buddy)
+void TLabel::setFocusControl(TControl* control)
 {
-    page().call<void>("labelFor", element(), buddy->focusElement());
+    page().call<void>("labelFor", element(), control->focusElement());
 }
 
 void TLabel::setWordWrap(bool wrap)

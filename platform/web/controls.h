@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The controls, each on the page's own element for it: a button, a check box, a one-line
-// edit box, a label (a <label> of its buddy), a memo, a radio group (a fieldset of
+// edit box, a label (a <label> of its focus control), a memo, a radio group (a fieldset of
 // radios), a track bar (a range above its tick marks) and a string grid (a table whose label
 // cells are its headers). A click, a tick or a move of the slider becomes an event that
 // reaches the control when the program handles messages, so that the program sees them
@@ -69,7 +69,7 @@ class TLabel : public TControl
 public:
     TLabel(TForm* form, const String& name);
     void setText(const String& text);
-    void setBuddy(TControl* buddy);
+    void setFocusControl(TControl* control);
     void setWordWrap(bool wrap);
 };
 

@@ -71,7 +71,7 @@ def statement(target, name, value):
         bold = value.find('bold')
         return (f'{target}->setFont({literal(family.text if family is not None else "")}, '
                 f'{bold.text if bold is not None else "false"});')
-    if name == 'layoutDirection' and kind == 'enum':
+    if name == 'biDiMode' and kind == 'enum':
         return f'{target}->setRightToLeft({str(value.text.endswith("RightToLeft")).lower()});'
     raise LayoutError(f'{target}: property {name} ({kind}) is not known to the browser layer')
 
@@ -92,19 +92,19 @@ def generate(ui):
 
     lines = []
     for name, value in properties(form):
-        if name == 'layoutDirection' and value.text.endswith('LeftToRight'):
+        if name == 'biDiMode' and value.text.endswith('LeftToRight'):
             continue
         lines.append(statement('form', name, value))
-    buddies = []
+    ties = []
     for widget in controls:
         name = widget.get('name')
         lines.append(f'{name} = new {widget.get("class")}(form, {literal(name)});')
         for prop, value in properties(widget):
-            if prop == 'buddy':
-                buddies.append(f'{name}->setBuddy({value.text});')
+            if prop == 'focusControl':
+                ties.append(f'{name}->setFocusControl({value.text});')
             else:
                 lines.append(statement(name, prop, value))
-    lines += buddies
+    lines += ties
 
     members = [f'    {w.get("class")}* {w.get("name")} = nullptr;' for w in controls]
     body = '\n'.join('        ' + line for line in lines)

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 
-class TCheckBox : public QCheckBox
+class TCheckBox : public QCheckBox, public BiDiModes
 {
     Q_OBJECT
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
@@ -27,6 +27,7 @@ public:
 
     int fontHeight() const { return ::fontHeight(this); }
     void setFontHeight(int height) { ::setFontHeight(this, height); }
+    void setBiDiMode(TBiDiMode mode) { ::setBiDiMode(this, mode); }
     // The words for unticked and ticked, which the control that takes the focus after a
     // tick carries as its accessible description ("Zeige Suchstrategie: ausgewählt")
     // until the focus leaves it. Anything but two words warns and is not spoken.

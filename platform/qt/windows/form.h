@@ -4,6 +4,8 @@
 // opens, and scroll bars that appear when the window is smaller than its controls.
 #pragma once
 
+#include "theme.h"
+
 #include <QColor>
 #include <QMargins>
 #include <QRect>
@@ -13,7 +15,7 @@
 class FormScroller;
 class FrameLink;
 
-class TForm : public QWidget
+class TForm : public QWidget, public BiDiModes
 {
     Q_OBJECT
     Q_PROPERTY(QRect outerGeometry READ outerGeometry WRITE setOuterGeometry)
@@ -35,6 +37,7 @@ public:
 
     int fontHeight() const;
     void setFontHeight(int height);
+    void setBiDiMode(TBiDiMode mode) { ::setBiDiMode(this, mode); }
 
     // The control that has the focus, or gets it when the window opens.
     void setActiveControl(QWidget* control);

@@ -35,6 +35,12 @@ int fontHeight(const QWidget* control)
     return -control->font().pixelSize();
 }
 
+void setBiDiMode(QWidget* control, BiDiModes::TBiDiMode mode)
+{
+    control->setLayoutDirection(mode == BiDiModes::bdRightToLeft ? Qt::RightToLeft
+                                                                 : Qt::LeftToRight);
+}
+
 double contrastRatio(const QColor& a, const QColor& b)
 {
     const double la = luminance(a);

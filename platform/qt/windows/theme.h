@@ -11,6 +11,14 @@ class QWidget;
 void setFontHeight(QWidget* control, int height);
 int fontHeight(const QWidget* control);
 
+// The reading direction the layout fixes for a control, whatever the application's:
+// right to left puts a check box's box after its caption.
+struct BiDiModes
+{
+    enum TBiDiMode { bdLeftToRight, bdRightToLeft };
+};
+void setBiDiMode(QWidget* control, BiDiModes::TBiDiMode mode);
+
 // A text keeps a contrast of at least 4.5 : 1 (relative luminance, as the web's
 // accessibility guidelines measure it); check boxes and radio buttons keep light fields
 // with a black mark rather than the theme's fields, which may be dark.
