@@ -5,6 +5,7 @@
 //   achtdamen_bench            start-up and the search figures, on the current platform
 //   achtdamen_bench startup    start-up only
 //   achtdamen_bench search     the search figures only
+//   achtdamen_bench watching [N]  the displayed search only, N runs (5)
 //   achtdamen_bench list       the list's memory only
 //   achtdamen_bench paste      long pastes into the list, typing after them and the error
 //                              box for a huge text
@@ -18,6 +19,7 @@
 #include "table.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,7 +61,7 @@ int main(int argc, char* argv[])
     }
     if (std::strcmp(mode, "watching") == 0) {
         printHeader("Watching the search at pause 0 (baseline: the naive step with stock widgets)");
-        benchWatching(5);
+        benchWatching(argc == 3 ? std::max(1, std::atoi(argv[2])) : 5);
         return 0;
     }
     const bool pasteOnly = std::strcmp(mode, "paste") == 0;

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Milliseconds between two yields to the page while the program works: no longer than
+// the browser's shortest repeated timer.
+constexpr double yieldInterval = 4;
+
 TApplication& theApplication()
 {
     static auto* application = new TApplication;
@@ -117,9 +121,15 @@ void TApplication::Run()
     page().call<void>("showEnd", exitCode);
 }
 
+// A yield costs more than a placement at pause 0, so the page gets one only once
+// yieldInterval has passed since the last; what came in meanwhile, during a pause or a
+// dialog, is handled at once all the same.
 void TApplication::ProcessMessages()
 {
-    yieldToPage();
+    if (emscripten_get_now() - lastYield_ >= yieldInterval) {
+        yieldToPage();
+        lastYield_ = emscripten_get_now();
+    }
     dispatch(nullptr);
     if (terminated_) {
         Halt(0);

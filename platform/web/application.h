@@ -2,8 +2,8 @@
 // The application object in the browser. The program's thread is one with the page's:
 // while it waits for input, pauses or handles messages it is suspended (ASYNCIFY) and the
 // page runs on, keeping every input as an event in one queue. Run handles them as they
-// come; ProcessMessages first yields to the page once, then handles all of them, in the
-// order the user made them.
+// come; ProcessMessages yields to the page (every few milliseconds of the program's work),
+// then handles all of them, in the order the user made them.
 #pragma once
 
 #include "vocabulary.h"
@@ -65,6 +65,7 @@ private:
     std::vector<EventTarget*> targets_;
     std::deque<Event> events_;
     bool terminated_ = false;
+    double lastYield_ = 0; // emscripten_get_now() at the end of the last yield
 };
 
 extern TApplication* const Application;

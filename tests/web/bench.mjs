@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The browser edition's benchmark, in Debian's chromium, headless: each figure the median
 // of repeated runs, beside its baseline or goal. Prints a table; asserts nothing.
-// `node bench.mjs SITE_FOLDER SINGLE_FILE [DESKTOP_US_PER_PLACEMENT]`.
+// `node bench.mjs SITE_FOLDER SINGLE_FILE [DESKTOP_BENCH]`: with the desktop's benchmark
+// program, the displayed run is timed in rounds, one desktop run (offscreen) and one
+// browser run each, so that both meet the same load of the machine.
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -9,7 +12,7 @@ import { gzipSync } from 'node:zlib';
 import { launch, openPage, waitUntil } from './harness.mjs';
 import * as ui from './page.mjs';
 
-const [site, single, desktop] = process.argv.slice(2);
+const [site, single, desktopBench] = process.argv.slice(2);
 const url = pathToFileURL(single).href;
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 const rows = [];
@@ -49,12 +52,30 @@ async function displayedRun() {
     await done(page);
     return (ms * 1000) / 2056;
 }
+// One displayed run of the desktop's, its whole run per placement in microseconds.
+function desktopRun() {
+    const out = execFileSync(desktopBench, ['watching', '1'], {
+        encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    const figures = /^whole displayed run per placement, us\s+\d+\s+([\d.]+)/m.exec(out);
+    if (figures === null) {
+        throw new Error(`no displayed run in the desktop's output:\n${out}`);
+    }
+    return Number(figures[1]);
+}
 const runs = [];
-for (let i = 0; i < 5; ++i) {
+const desktops = [];
+for (let i = 0; i < 9; ++i) {
+    if (desktopBench) {
+        desktops.push(desktopRun());
+    }
     runs.push(await displayedRun());
 }
-row('displayed run at pause 0, per placement, us', runs.length, median(runs), Number(desktop) || 0,
-    '<= 1.0 x desktop (dialogs included)');
+row('displayed run at pause 0, per placement, us', runs.length, median(runs),
+    desktopBench ? median(desktops) : 0, '<= 1.0 x desktop (dialogs included)');
+if (desktopBench) {
+    const ratios = runs.map((us, i) => us / desktops[i]);
+    row('the same, each round\'s ratio to the desktop\'s', ratios.length, median(ratios), 0, '<= 1.0');
+}
 
 // From navigation to the first paint, which is the window's, from file://.
 const paints = [];
