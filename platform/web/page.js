@@ -137,6 +137,12 @@ var achtdamen = (globalThis.achtdamen = (() => {
         return node.nodeType === Node.TEXT_NODE ? node.length : node.childNodes.length;
     }
 
+    // Text as the content of an element in markup; the parser drops NUL, so no text with
+    // one goes this way.
+    function escapeMarkup(text) {
+        return text.replace(/[&<>]/g, (c) => (c === '&' ? '&amp;' : c === '<' ? '&lt;' : '&gt;'));
+    }
+
     function newLine(memo, text) {
         const line = document.createElement('div');
         fillLine(memo, line, text);
@@ -258,7 +264,13 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 block.className = 'lines';
                 const part = middle.slice(at, at + blockLines);
                 block.style.setProperty('--lines-height', `${part.length * lineHeight}px`);
-                block.append(...part.map((text) => newLine(memo, text)));
+                if (part.every((text) => text.length <= pieceLength && !text.includes('\0'))) {
+                    // As markup: the browser's parser builds the lines' elements in half the
+                    // time that making them one by one takes.
+                    block.innerHTML = part.map((text) => `<div>${escapeMarkup(text)}</div>`).join('');
+                } else {
+                    block.append(...part.map((text) => newLine(memo, text)));
+                }
                 last.after(block);
                 last = block;
             }

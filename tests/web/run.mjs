@@ -398,7 +398,8 @@ test('a paste into the list: at the caret, every line kept, long lines and many 
     await ui.list(page).focus();
     await page.keyboard.type('ab');
     await page.keyboard.press('ArrowLeft');
-    const many = Array.from({ length: 600 }, (_, i) => `Zeile ${i}`);
+    // Some of the many lines look like markup: they must stay text.
+    const many = Array.from({ length: 600 }, (_, i) => (i % 100 === 7 ? `<b>Zeile</b> &amp; & ${i} <img src=x>` : `Zeile ${i}`));
     const pasted = ['1', 'Dame '.repeat(3000), 'x'.repeat(9000), ...many, 'Ende'].join('\n');
     await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
     await page.keyboard.press('Control+V');
