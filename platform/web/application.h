@@ -2,8 +2,8 @@
 // The application object in the browser. The program's thread is one with the page's:
 // while it waits for input, pauses or handles messages it is suspended (ASYNCIFY) and the
 // page runs on, keeping every input as an event in one queue. Run handles them as they
-// come; ProcessMessages yields to the page (every few milliseconds of the program's work),
-// then handles all of them, in the order the user made them.
+// come; ProcessMessages yields to the page, at most once every few milliseconds, then
+// handles all of them, in the order the user made them.
 #pragma once
 
 #include "vocabulary.h"
