@@ -11,7 +11,9 @@ import xml.etree.ElementTree as ElementTree
 
 # Properties of the desktop's drawing that the page draws its own way; the page scrolls
 # as a whole, so no control needs to be brought into view under a dialog.
-IGNORED = {'windowIcon', 'wordWrap', 'ctl3D', 'dialogSubjectName'}
+IGNORED = {'windowIcon', 'ctl3D', 'dialogSubjectName'}
+# The page's list always wraps its lines: the layout may only say so.
+FIXED = {('TMemo', 'wordWrap'): 'true'}
 
 INTEGERS = {
     'fontHeight': 'setFontHeight', 'itemIndex': 'setItemIndex', 'minimum': 'setMinimum',
@@ -100,7 +102,11 @@ def generate(ui):
         name = widget.get('name')
         lines.append(f'{name} = new {widget.get("class")}(form, {literal(name)});')
         for prop, value in properties(widget):
-            if prop == 'focusControl':
+            fixed = FIXED.get((widget.get('class'), prop))
+            if fixed is not None:
+                if value.text != fixed:
+                    raise LayoutError(f'{name}: {prop} can only be {fixed} in the browser layer')
+            elif prop == 'focusControl':
                 ties.append(f'{name}->setFocusControl({value.text});')
             else:
                 lines.append(statement(name, prop, value))

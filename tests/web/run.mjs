@@ -5,10 +5,12 @@
 // unless every test ran and passed.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../../platform/web/serve.mjs';
 import { axNode, axTree, check, equal, Failure, launch, openPage, waitUntil } from './harness.mjs';
 import * as ui from './page.mjs';
+import { compareWithReference } from './pictures.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -436,6 +438,30 @@ test('a 1 MB paste into the counter gives the error box with the whole text', as
     equal(shown, text.length + "'' ist kein gültiger Integerwert.".length, "the error message's length");
 });
 
+// The look, each state against its approved picture in tests/references/ (made anew by
+// scripts/update-references).
+test('look: the window at start, during a displayed search and at the first solution, as approved', async (page) => {
+    const window = page.locator('.window');
+    await page.evaluate(() => document.fonts.ready);
+    const grabs = [['web-start', await window.screenshot()]];
+    await ui.showSearch(page, 1000);
+    await ui.start(page).click();
+    await waitUntil(page, 'ten placements', () => document.getElementById('Positionsliste').childNodes.length === 10, null, 60);
+    grabs.push(['web-search', await window.screenshot()]);
+    await ui.pause(page).focus();
+    await page.keyboard.press('Home');
+    await ui.waitForDialog(page);
+    grabs.push(['web-solution', await page.screenshot({ clip: await window.boundingBox() })]);
+    const differences = [];
+    for (const [name, grab] of grabs) {
+        const difference = await compareWithReference(page.context().browser(), grab, name, grabFolder, page.origin);
+        if (difference !== null) {
+            differences.push(difference);
+        }
+    }
+    equal(differences, [], 'the pictures that differ from the approved ones');
+});
+
 test('without JavaScript: a German sentence says what is needed', async (page) => {
     await page.getByText('braucht JavaScript und WebAssembly').waitFor();
     equal(await page.locator('.window').count(), 0, 'windows without JavaScript');
@@ -455,6 +481,8 @@ if (!siteFolder || !singleFile) {
     console.error('usage: node run.mjs SITE_FOLDER SINGLE_FILE [NAME_PART]');
     process.exit(2);
 }
+// The grabs of the look's test, beside the single file.
+const grabFolder = join(dirname(resolve(singleFile)), 'references');
 const server = await serve(siteFolder);
 const origins = [
     ['served', `http://127.0.0.1:${server.address().port}/`],
@@ -473,6 +501,7 @@ for (const [origin, url] of origins) {
         let page = null;
         try {
             page = await openPage(browser, url, options);
+            page.origin = origin;
             const note = await body(page);
             check(page.errors.length === 0, page.errors.join('; '));
             ++passed;
