@@ -401,7 +401,9 @@ var achtdamen = (globalThis.achtdamen = (() => {
         icon.setAttribute('aria-hidden', 'true');
         const text = document.createElement('p');
         text.dir = 'ltr';
+        // Only for assistive technology, as the dialog's description.
         const description = document.createElement('p');
+        description.hidden = true;
         body.append(icon, text, description);
         const buttons = document.createElement('div');
         buttons.className = 'buttons';
@@ -597,7 +599,6 @@ var achtdamen = (globalThis.achtdamen = (() => {
             messageBox.text.textContent = message;
             messageBox.description.id = id + '-description';
             messageBox.description.textContent = description;
-            messageBox.description.hidden = true;
             messageBox.cancel.hidden = !withCancel;
             dialog.setAttribute('aria-labelledby', messageBox.title.id);
             dialog.setAttribute('aria-describedby', description !== ''

@@ -30,7 +30,7 @@ const done = async (page) => {
 };
 
 // A whole displayed run at pause 0, every dialog answered at once inside the page, as soon
-// as it is added or opened.
+// as it opens; only that change is watched, not the list's new lines.
 async function displayedRun() {
     const page = await openPage(browser, url);
     await ui.showSearch(page, 0);
@@ -43,7 +43,7 @@ async function displayedRun() {
                 open.dataset.answered = open.id;
                 open.querySelector('.buttons button').click();
             }
-        }).observe(document.body, { childList: true, subtree: true, attributes: true, attributeFilter: ['open'] });
+        }).observe(document.body, { subtree: true, attributeFilter: ['open'] });
         const watch = () => (list.childNodes.length >= 2056 && !document.querySelector('dialog[open]')
             ? done(performance.now() - began) : requestAnimationFrame(watch));
         document.getElementById('StartButton').click();
