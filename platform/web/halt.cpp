@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "halt.h"
+#include "dom.h"
 
 #include <emscripten.h>
 #include <vector>
@@ -33,6 +34,7 @@ void Halt(int exitCode)
 void Sleep(std::uint32_t milliseconds)
 {
     if (milliseconds > 0) {
+        page().call<void>("flushLines");
         emscripten_sleep(milliseconds);
     }
 }

@@ -587,7 +587,13 @@ var achtdamen = (globalThis.achtdamen = (() => {
             line.textContent = text;
             live.append(line);
         },
+        // Lines still waiting for a frame go in before a dialog opens or a pause begins, so
+        // that what the user, a screen reader and a test read there is every line appended.
+        flushLines() {
+            flushAll();
+        },
         openDialog(target, caption, message, description, icon, withCancel) {
+            flushAll();
             const dialog = messageBox.dialog;
             const id = 'dialog-' + target;
             messageBox.target = target;

@@ -282,7 +282,7 @@ test('input during a pause: clicks, keys and typing reach the controls in order 
     check(await ui.display(page).isChecked(), 'the box before the next handling');
     equal(await ui.list(page).innerText(), 'a1XY\nb3\nc5', 'the list before the next handling');
     // Unticking emptied the list; ticking showed it again, and this placement's line went in.
-    await waitUntil(page, 'the list emptied and refilled', () => !document.getElementById('Positionsliste').innerText.startsWith('a1'));
+    await waitUntil(page, 'the list emptied and refilled', () => document.getElementById('Positionsliste').innerText === 'd2');
     equal(await ui.listLines(page), ['d2'], 'the list after both clicks');
     check(await ui.display(page).isChecked(), 'the box after both clicks');
     // A key press in a pause: Space on the box unticks it at the next handling.
