@@ -8,6 +8,7 @@
 #include "memo.h"
 #include "messagebox.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
@@ -15,11 +16,15 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -110,6 +115,7 @@ private slots:
     void pauseAnswersOnlyMetaCalls();
     void boxTakesKeysOnceHeard_data();
     void boxTakesKeysOnceHeard();
+    void keyTypedBeforeTheAskIsDropped();
 };
 
 void AccessibilityTest::initTestCase()
@@ -214,11 +220,14 @@ void AccessibilityTest::boxTakesKeysOnceHeard()
         listener.emplace();
         QVERIFY(listener->registered());
     }
+    bool opened = !asked;
     bool actedAtOnce = false;
     bool actedLater = false;
     DialogAnswerer answerer({}, [&](MessageBox* box) {
         if (asked) {
             QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+            // On X the box opens to keys once the X server has answered.
+            opened = QTest::qWaitFor([box] { return box->wasHeard(); }, 5000);
         }
         actedAtOnce = tabReachesCancel(box);
         actedLater = actedAtOnce || QTest::qWaitFor([box] { return tabReachesCancel(box); }, 5000);
@@ -227,8 +236,110 @@ void AccessibilityTest::boxTakesKeysOnceHeard()
     QCOMPARE(
         MessageDlg(QStringLiteral("Weitersuchen?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0),
         mrOk);
+    QVERIFY(opened);
     QCOMPARE(actedAtOnce, acts);
     QVERIFY(actedLater);
+}
+
+// Asks for a box's description the moment the program takes the first key press from the
+// X server, before the box's own filter sees it: as a busy program does that gets to a
+// screen reader's question before the keys typed ahead of it.
+class AskOnFirstKey : public QAbstractNativeEventFilter
+{
+public:
+    explicit AskOnFirstKey(MessageBox* box) : box_(box)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~AskOnFirstKey() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    AskOnFirstKey(const AskOnFirstKey&) = delete;
+    AskOnFirstKey& operator=(const AskOnFirstKey&) = delete;
+
+    bool seen() const { return seen_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override
+    {
+        Q_UNUSED(result);
+        if (!seen_ && type == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) ==
+                XCB_KEY_PRESS) {
+            seen_ = true;
+            QAccessible::queryAccessibleInterface(box_)->text(QAccessible::Description);
+        }
+        return false;
+    }
+
+private:
+    MessageBox* box_;
+    bool seen_ = false;
+};
+
+// Notes the key presses that reach the program's widgets.
+class KeysDelivered : public QObject
+{
+public:
+    KeysDelivered() { QCoreApplication::instance()->installEventFilter(this); }
+    bool has(int key) const { return keys_.contains(key); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            keys_.insert(static_cast<const QKeyEvent*>(event)->key());
+        }
+        return false;
+    }
+
+private:
+    QSet<int> keys_;
+};
+
+// A key typed before the screen reader asked for the box, but handled by the program only
+// after the question, is dropped all the same: the X server's order of events counts, not
+// the order in which a busy program gets to them.
+void AccessibilityTest::keyTypedBeforeTheAskIsDropped()
+{
+    FocusListener listener;
+    QVERIFY(listener.registered());
+    bool hadFocus = false;
+    bool typed = false;
+    bool heard = false;
+    bool marked = false;
+    bool tabDropped = false;
+    bool laterTabActs = false;
+    DialogAnswerer answerer({}, [&](MessageBox* box) {
+        const QString window = QString::number(box->winId());
+        const auto focused = [] {
+            QProcess query;
+            query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            query.waitForFinished();
+            return QString::fromLatin1(query.readAllStandardOutput()).trimmed();
+        };
+        hadFocus = QTest::qWaitFor([&] { return focused() == window; }, 5000);
+        const AskOnFirstKey asking(box);
+        typed = QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("key"), QStringLiteral("Tab")}) == 0 &&
+                QTest::qWaitFor([&] { return asking.seen(); }, 5000);
+        heard = QTest::qWaitFor([box] { return box->wasHeard(); }, 5000);
+        // A key typed after the Tab comes after it: once it is there, so is the Tab
+        // unless it was dropped.
+        const KeysDelivered delivered;
+        marked = QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("key"), QStringLiteral("F12")}) == 0 &&
+                 QTest::qWaitFor([&] { return delivered.has(Qt::Key_F12); }, 5000);
+        tabDropped = box->focusWidget() != box->escapeButton();
+        laterTabActs = tabReachesCancel(box);
+        return QStringLiteral("OK");
+    });
+    QCOMPARE(
+        MessageDlg(QStringLiteral("Weitersuchen?"), TMsgDlgType::mtInformation, mbOK | mbCancel, 0),
+        mrOk);
+    QVERIFY(hadFocus);
+    QVERIFY(typed);
+    QVERIFY(heard);
+    QVERIFY(marked);
+    QVERIFY(tabDropped);
+    QVERIFY(laterTabActs);
 }
 
 QTEST_MAIN(AccessibilityTest)

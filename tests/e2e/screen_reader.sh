@@ -134,9 +134,13 @@ saying Tab "Zeige Suchstrategie Kontrollkästchen ausgewählt."
 
 # Tab and Enter the moment the first solution's dialog has the keyboard, before Orca
 # could have said it: neither acts (Tab would reach Abbrechen, Enter press it and end
-# the program). The dialog is then said, its solution once, with the focus on OK.
+# the program). The dialog is then said, its solution once, with the focus on OK. Orca
+# is held until the keys are typed, so that they come before it could ask for the box
+# however busy the machine is.
+kill -STOP "$orca_pid"
 dialog=$(wait_for_window '^Informationen$' 60)
 key_in "$dialog" Tab Return
+kill -CONT "$orca_pid"
 hear "Alarm Informationen."
 opened=$((${#heard[@]} - 1))
 hear "Weitersuchen?"

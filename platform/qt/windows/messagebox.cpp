@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -111,16 +113,32 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     return nullptr;
 }
 
+// An atom of the program's own, appended to with nothing to open the box to keys.
+xcb_atom_t gateAtom(xcb_connection_t* connection)
+{
+    static const xcb_atom_t atom = [connection] {
+        constexpr char name[] = "_ACHTDAMEN_KEY_GATE";
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, sizeof name - 1, name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }();
+    return atom;
+}
+
 // Drops the keys that the X server gave another window, which Qt would hand to the box
 // as the window now active: they were typed before the box had the keyboard, in the
 // window below, and were meant for it. Only keys that reach the box itself act in it,
 // and only once it could be heard: dropped here, as they come from the X server, they
 // are not held up by Qt's accessibility bridge until the screen reader has answered, by
-// when the box may have been heard.
+// when the box may have been heard. Which keys came before that moment is told by the
+// X server's order of events, not by when Qt handles them: a busy program may handle the
+// screen reader's question before keys typed earlier.
 class TypedAheadKeys : public QAbstractNativeEventFilter
 {
 public:
-    explicit TypedAheadKeys(const MessageBox* box) : box_(box)
+    explicit TypedAheadKeys(MessageBox* box) : box_(box)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -136,17 +154,26 @@ public:
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const int kind = event->response_type & 0x7f;
+        const bool ownWindow = box_->windowHandle() != nullptr;
+        if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (ownWindow && change->window == static_cast<xcb_window_t>(box_->winId()) &&
+                change->atom != XCB_ATOM_NONE && box_->keyGate() == change->atom) {
+                box_->openToKeys();
+                return true;
+            }
+            return false;
+        }
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) {
             return false;
         }
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        return box_->window()->windowHandle() == nullptr ||
-               key->event != static_cast<xcb_window_t>(box_->window()->winId()) ||
+        return !ownWindow || key->event != static_cast<xcb_window_t>(box_->winId()) ||
                !box_->wasHeard();
     }
 
 private:
-    const MessageBox* box_;
+    MessageBox* box_;
 };
 
 } // namespace
@@ -356,8 +383,33 @@ int MessageBox::exec()
     return result;
 }
 
+// On X, keys act once the X server has answered a request sent now: every key it had
+// sent before comes ahead of that answer, and is dropped.
 void MessageBox::heard()
 {
+    if (heard_ || keyGate_ != 0) {
+        return;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        windowHandle() != nullptr && isVisible()) {
+        xcb_connection_t* connection = x11->connection();
+        const xcb_atom_t atom = gateAtom(connection);
+        if (atom != XCB_ATOM_NONE) {
+            keyGate_ = atom;
+            xcb_change_property(connection, XCB_PROP_MODE_APPEND,
+                                static_cast<xcb_window_t>(winId()), atom, XCB_ATOM_STRING, 8, 0,
+                                nullptr);
+            xcb_flush(connection);
+            return;
+        }
+    }
+    heard_ = true;
+}
+
+void MessageBox::openToKeys()
+{
+    keyGate_ = 0;
     heard_ = true;
 }
 

@@ -54,6 +54,10 @@ public:
     // after the box shows; without one, from the start.
     void heard();
     bool wasHeard() const { return heard_; }
+    // On X: the atom whose change, once the X server reports it, opens the box to keys;
+    // 0 while none is awaited.
+    quint32 keyGate() const { return keyGate_; }
+    void openToKeys();
 
 public Q_SLOTS:
     void reject() override;
@@ -76,4 +80,5 @@ private:
     QPushButton* escape_ = nullptr;
     QAbstractButton* clicked_ = nullptr;
     bool heard_ = true;
+    quint32 keyGate_ = 0;
 };

@@ -19,6 +19,7 @@ orca_namespace() {
 
 speech_log=""
 speech_fd=""
+orca_pid=""
 
 # Starts Orca with a home of its own, so that its settings and speech-dispatcher's stay
 # in the test's folder. Without a sound server speech-dispatcher could not open its
@@ -44,6 +45,7 @@ END
     sed -e "s|@SPEECH@|$speech_log|" -e "s|@EVENTS@|${ORCA_EVENTS:-}|" \
         "$lib_dir/orca_hook.py" >"$HOME/.local/share/orca/orca-customizations.py"
     orca >"$work/orca.out" 2>&1 &
+    orca_pid=$!
     # Its words through a pipe that hear reads.
     mkfifo "$work/speech"
     tail -n +1 -F -s 0.02 "$speech_log" 2>/dev/null >"$work/speech" &
