@@ -344,6 +344,24 @@ export default [
             for (const [what, ratio] of Object.entries(figures)) {
                 check(ratio >= 3, `${what} against its ground: ${ratio.toFixed(2)} : 1`);
             }
+            // Drawn in the system's colours: each background one of their keywords', no picture.
+            const grounds = await page.evaluate(() => {
+                const palette = ['Canvas', 'CanvasText', 'Highlight', 'HighlightText', 'ButtonFace', 'ButtonText', 'GrayText'].map((keyword) => {
+                    const probe = document.createElement('div');
+                    probe.style.cssText = `forced-color-adjust: none; background-color: ${keyword}`;
+                    document.body.append(probe);
+                    const colour = getComputedStyle(probe).backgroundColor;
+                    probe.remove();
+                    return colour;
+                });
+                const cell = (name) => document.querySelector(`td[aria-label="${name}"]`);
+                return Object.entries({ 'a square': cell('b2: leer'), "a1's mark": cell('a1: leer'), 'the lines': document.querySelector('table.grid'),
+                    'the caption bar': document.querySelector('.caption') })
+                    .map(([what, element]) => [what, getComputedStyle(element)])
+                    .filter(([, style]) => !palette.includes(style.backgroundColor) || style.backgroundImage !== 'none')
+                    .map(([what, style]) => `${what}: ${style.backgroundColor} ${style.backgroundImage}`);
+            });
+            equal(grounds, [], "what is not drawn in the system's colours");
             let count = 0;
             let within = false;
             for (const colour of marks) {
