@@ -5,6 +5,9 @@
 // object `achtdamen`.
 'use strict';
 
+// Also without loader.js, which does it first and names a file that fails to load.
+document.documentElement.classList.add('scripted');
+
 if (typeof WebAssembly !== 'object') {
     document.getElementById('no-webassembly').hidden = false;
     throw new Error('WebAssembly is not available');
@@ -40,7 +43,7 @@ if (typeof WebAssembly !== 'object') {
             .then((wasm) => WebAssembly.instantiate(wasm, imports))
             .then(
                 (result) => receive(result.instance, result.module),
-                () => globalThis.achtdamenNotLoaded(file)
+                () => typeof globalThis.achtdamenNotLoaded === 'function' && globalThis.achtdamenNotLoaded(file)
             );
         return {};
     };

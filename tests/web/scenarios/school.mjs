@@ -169,6 +169,16 @@ export default [
         options: { engines: ['chromium'], origins: ['served'] },
     })),
     {
+        name: 'a server without loader.js: the program runs without it',
+        body: async (page) => {
+            const strict = await pageOn(page, address(await serverFor(page, siteFolder(), { refuse: ['/loader.js'] })));
+            await windowShown(strict);
+            check(await strict.getByText('braucht JavaScript').isHidden(), 'the sentence for no JavaScript is hidden');
+            expectErrors(page, [/404/]);
+        },
+        options: { engines: ['chromium'], origins: ['served'] },
+    },
+    {
         name: "the site opened from a folder: runs, or says in German to open achtdamen.html",
         body: async (page) => {
             await page.goto(pathToFileURL(join(siteFolder(), 'index.html')).href);
