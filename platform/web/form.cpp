@@ -97,7 +97,11 @@ void TForm::show()
 {
     page().call<void>("showWindow", window_);
     if (TControl* active = findControl(activeControlName_.view())) {
-        setActiveControl(active);
+        // The page opens at its top, the caption in view, also on a screen too short for
+        // the window.
+        val options = val::object();
+        options.set("preventScroll", true);
+        active->focusElement().call<void>("focus", options);
     }
 }
 

@@ -5,30 +5,46 @@
 // object `achtdamen`.
 'use strict';
 
+// Also without loader.js, which does it first and names a file that fails to load.
+document.documentElement.classList.add('scripted');
+
 if (typeof WebAssembly !== 'object') {
     document.getElementById('no-webassembly').hidden = false;
     throw new Error('WebAssembly is not available');
 }
 
-// The single file holds the WebAssembly deflated, as base64, in an inert script element.
+// The WebAssembly: the site's is a file beside the page; the single file holds it
+// deflated, as base64, in an inert script element. A file that does not load is named on
+// the page (loader.js).
 (() => {
     const packed = document.getElementById('achtdamen-wasm');
-    if (packed === null) {
-        return;
-    }
-    if (typeof DecompressionStream !== 'function') {
+    if (packed !== null && typeof DecompressionStream !== 'function') {
         document.getElementById('no-webassembly').hidden = false;
         throw new Error('DecompressionStream is not available');
     }
-    // eslint-disable-next-line no-undef
-    Module.instantiateWasm = (imports, receive) => {
+    const file = 'achtdamen.wasm';
+    const load = () => {
+        if (packed === null) {
+            return fetch(file).then((response) => {
+                if (!response.ok) {
+                    throw new Error(`${file}: ${response.status} ${response.statusText}`);
+                }
+                return response.arrayBuffer();
+            });
+        }
         const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
         packed.remove();
         const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-        new Response(stream)
-            .arrayBuffer()
+        return new Response(stream).arrayBuffer();
+    };
+    // eslint-disable-next-line no-undef
+    Module.instantiateWasm = (imports, receive) => {
+        load()
             .then((wasm) => WebAssembly.instantiate(wasm, imports))
-            .then((result) => receive(result.instance, result.module));
+            .then(
+                (result) => receive(result.instance, result.module),
+                () => typeof globalThis.achtdamenNotLoaded === 'function' && globalThis.achtdamenNotLoaded(file)
+            );
         return {};
     };
 })();
@@ -319,7 +335,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
     // behind inert works out the style of all of it again, the list's lines included, at
     // each open and close. While a dialog is open a backdrop takes the clicks, a guard keeps
     // keys, clicks and the focus out of the page behind, and that page is hidden from
-    // assistive technology.
+    // assistive technology. A drag or the wheel on the backdrop still scrolls the page.
     const modal = (() => {
         let shown = null;
         const backdrop = document.createElement('div');
@@ -337,8 +353,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
             }
         };
         for (const type of ['keydown', 'keypress', 'keyup', 'beforeinput', 'input', 'paste', 'cut', 'copy', 'drop',
-            'pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu', 'focusin',
-            'wheel', 'touchstart']) {
+            'pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu', 'focusin']) {
             window.addEventListener(type, keepOut, { capture: true, passive: false });
         }
         return {

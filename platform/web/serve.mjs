@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Serves a folder (the built site) on 127.0.0.1, with each file's MIME type, the
 // WebAssembly's among them. `node serve.mjs FOLDER [PORT]`: port 0 or none takes a free
-// one; prints the address once it listens. Also imported by the browser tests.
+// one; prints the address once it listens. Also imported by the browser tests, which play
+// a stricter server with options: `headers` sent with every file, `refuse` a list of paths
+// answered 404.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -14,9 +16,10 @@ const types = {
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
     '.woff2': 'font/woff2',
+    '.webmanifest': 'application/manifest+json',
 };
 
-export function serve(folder, port = 0) {
+export function serve(folder, port = 0, { headers = {}, refuse = [] } = {}) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -26,10 +29,14 @@ export function serve(folder, port = 0) {
             return;
         }
         try {
+            if (refuse.includes(path)) {
+                throw new Error('refused');
+            }
             const body = await readFile(file);
             response.writeHead(200, {
                 'Content-Type': types[extname(file)] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
+                ...headers,
             });
             response.end(body);
         } catch {

@@ -11,6 +11,7 @@ import { serve } from '../../platform/web/serve.mjs';
 import { axNode, axTree, check, equal, Failure, launch, openPage, waitUntil } from './harness.mjs';
 import * as ui from './page.mjs';
 import { compareWithReference } from './pictures.mjs';
+import school from './scenarios/school.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -475,6 +476,8 @@ test('without WebAssembly: a German sentence says what is needed', async (page) 
     page.errors = [];
 }, { init: 'delete globalThis.WebAssembly;' });
 
+tests.push(...school);
+
 // The run: every test against the served site and the single file.
 const [siteFolder, singleFile, only] = process.argv.slice(2);
 if (!siteFolder || !singleFile) {
@@ -494,7 +497,7 @@ let failed = 0;
 for (const [origin, url] of origins) {
     for (const { name, body, options } of tests) {
         const title = `${origin}: ${name}`;
-        if (only && !title.includes(only)) {
+        if ((only && !title.includes(only)) || (options.origins && !options.origins.includes(origin))) {
             continue;
         }
         const began = Date.now();
