@@ -3,6 +3,7 @@
 // it gives its cells for assistive technology.
 #pragma once
 
+#include "gridnames.h"
 #include "theme.h"
 
 #include <QRegion>
@@ -54,7 +55,8 @@ public:
         setLineWidth(1);
     }
     QStringList spokenTexts() const { return spokenTexts_; }
-    void setSpokenTexts(const QStringList& texts) { spokenTexts_ = texts; }
+    // An entry without "=" warns and is left out.
+    void setSpokenTexts(const QStringList& texts);
     QString rowLabelName() const { return rowLabelName_; }
     void setRowLabelName(const QString& name) { rowLabelName_ = name; }
     // A cell's accessible name: its row's and column's labels, then its text as
@@ -69,7 +71,7 @@ public:
 
 private:
     void layoutCells();
-    QString cellName(int col, int row) const;
+    GridCells cells() const;
 
     QRegion changed_;
     int fixedCols_ = 1;
@@ -78,6 +80,7 @@ private:
     int defaultRowHeight_ = 24;
     int gridLineWidth_ = 1;
     QStringList spokenTexts_;
+    SpokenTexts spoken_;
     QString rowLabelName_;
     QString columnLabelName_;
 };
