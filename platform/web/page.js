@@ -20,7 +20,6 @@ if (typeof WebAssembly !== 'object') {
         document.getElementById('no-webassembly').hidden = false;
         throw new Error('DecompressionStream is not available');
     }
-    // eslint-disable-next-line no-undef
     Module.instantiateWasm = (imports, receive) => {
         const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
         packed.remove();
@@ -131,10 +130,6 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 yield child;
             }
         }
-    }
-
-    function endOf(node) {
-        return node.nodeType === Node.TEXT_NODE ? node.length : node.childNodes.length;
     }
 
     // Text as the content of an element in markup; the parser drops NUL, so no text with
