@@ -60,8 +60,8 @@ public:
     QString rowLabelName() const { return rowLabelName_; }
     void setRowLabelName(const QString& name) { rowLabelName_ = name; }
     // A cell's accessible name: its row's and column's labels, then its text as
-    // spokenTexts says it ("text=spoken", "=spoken" for an empty cell): "a1: Dame". A
-    // label cell's: rowLabelName or columnLabelName and its text: "Spalte 1".
+    // spokenTexts says it (the first "text=spoken" for it, "=spoken" for an empty cell):
+    // "a1: Dame". A label cell's: rowLabelName or columnLabelName and its text: "Spalte 1".
     QString columnLabelName() const { return columnLabelName_; }
     void setColumnLabelName(const QString& name) { columnLabelName_ = name; }
 
