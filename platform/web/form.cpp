@@ -65,15 +65,15 @@ void TForm::setAccessibleName(const String& /*name*/)
 
 String TForm::dialogDescription() const
 {
-    return String(expandDescription(dialogDescription_.view(),
-                                    [this](std::u16string_view name, std::u16string_view property)
-                                        -> std::optional<std::u16string> {
-                                        const TControl* control = findControl(name);
-                                        if (control == nullptr) {
-                                            return std::nullopt;
-                                        }
-                                        return control->property(property).utf16();
-                                    }));
+    const auto lookup = [this](std::u16string_view name,
+                               std::u16string_view property) -> std::optional<std::u16string> {
+        const TControl* control = findControl(name);
+        if (control == nullptr) {
+            return std::nullopt;
+        }
+        return control->property(property).utf16();
+    };
+    return String(expandDescription(dialogDescription_.view(), lookup));
 }
 
 void TForm::setActiveControl(TControl* control)
