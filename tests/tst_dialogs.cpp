@@ -225,7 +225,7 @@ void DialogsTest::errorLeavingAHandlerIsShown()
     bool running = false;
     bool after = false;
     RunHandler(running, [&] {
-        throw EConvertError(message);
+        throw EConvertError(message.toStdU16String());
         after = true;
     });
     QCOMPARE(answerer.answered(), 1);

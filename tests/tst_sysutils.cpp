@@ -116,7 +116,7 @@ void SysUtilsTest::invalidTexts()
     try {
         StrToInt(text);
     } catch (const EConvertError& error) {
-        message = error.Message();
+        message = QString::fromStdU16String(error.Message());
         what = QString::fromUtf8(error.what());
     } catch (...) {
         QFAIL("raised something other than EConvertError");

@@ -308,7 +308,10 @@ void TStringGrid::setGridLineWidth(int width)
 
 void TStringGrid::setSpokenTexts(const std::vector<String>& texts)
 {
-    spokenTexts_ = texts;
+    spokenTexts_.clear();
+    for (const String& entry : texts) {
+        spokenTexts_.add(entry.view());
+    }
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < columns_; ++col) {
             name(col, row);
@@ -352,15 +355,10 @@ void TStringGrid::build()
     element().call<void>("append", body);
 }
 
-String TStringGrid::spoken(const String& text) const
+GridCells TStringGrid::cells() const
 {
-    for (const String& entry : spokenTexts_) {
-        const std::size_t equals = entry.view().find(u'=');
-        if (equals != std::u16string_view::npos && entry.view().substr(0, equals) == text.view()) {
-            return String(std::u16string(entry.view().substr(equals + 1)));
-        }
-    }
-    return text;
+    return {columns_, rows_, fixedCols_, fixedRows_,
+            [this](int col, int row) { return texts_[at(col, row)].utf16(); }};
 }
 
 void TStringGrid::name(int col, int row)
@@ -378,8 +376,7 @@ void TStringGrid::name(int col, int row)
         }
         return;
     }
-    const String label =
-        texts_[at(0, row)] + texts_[at(col, 0)] + String(u8": ") + spoken(texts_[at(col, row)]);
+    const String label(spokenCellName(cells(), col, row, spokenTexts_));
     cell.call<void>("setAttribute", val("aria-label"), toJs(label));
 }
 
@@ -420,16 +417,5 @@ String TStringGrid::property(std::u16string_view name) const
     if (name != u"markedCells") {
         return String();
     }
-    String list;
-    for (int row = fixedRows_; row < rows_; ++row) {
-        for (int col = fixedCols_; col < columns_; ++col) {
-            if (!texts_[at(col, row)].isEmpty()) {
-                if (!list.isEmpty()) {
-                    list += String(u8", ");
-                }
-                list += texts_[at(0, row)] + texts_[at(col, 0)];
-            }
-        }
-    }
-    return list;
+    return String(joined(markedCells(cells()), u", "));
 }

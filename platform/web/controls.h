@@ -9,6 +9,7 @@
 #pragma once
 
 #include "form.h"
+#include "gridnames.h"
 #include "handlers.h"
 
 #include <cstdint>
@@ -156,7 +157,7 @@ public:
 
 private:
     void build();
-    String spoken(const String& text) const;
+    GridCells cells() const;
     void name(int col, int row);
     std::size_t at(int col, int row) const;
 
@@ -169,7 +170,7 @@ private:
     int lineWidth_ = 1;
     std::vector<String> texts_;
     std::vector<val> cells_;
-    std::vector<String> spokenTexts_;
+    SpokenTexts spokenTexts_;
     String rowLabelName_;
     String columnLabelName_;
 };

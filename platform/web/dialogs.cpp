@@ -9,21 +9,6 @@
 
 namespace {
 
-String captionOf(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning:
-        return u8"Warnung";
-    case TMsgDlgType::mtError:
-        return u8"Fehler";
-    case TMsgDlgType::mtInformation:
-        return u8"Informationen";
-    case TMsgDlgType::mtConfirmation:
-        return u8"Bestätigen";
-    }
-    return String();
-}
-
 const char* iconOf(TMsgDlgType type)
 {
     switch (type) {
@@ -89,5 +74,6 @@ TModalResult MessageDlg(const String& message, TMsgDlgType type, TMsgDlgButtons 
 {
     const TForm* form = Application->MainForm();
     const String description = form != nullptr ? form->dialogDescription() : String();
-    return showMessageBox(captionOf(type), message, type, buttons, description);
+    return showMessageBox(String(std::u16string(captionOf(type))), message, type, buttons,
+                          description);
 }

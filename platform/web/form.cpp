@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "description.h"
+
 namespace {
 
 std::string cssFamily(const String& family)
@@ -63,27 +65,15 @@ void TForm::setAccessibleName(const String& /*name*/)
 
 String TForm::dialogDescription() const
 {
-    const std::u16string& text = dialogDescription_.utf16();
-    std::u16string result;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t open = text.find(u'{', i);
-        const std::size_t close = open == std::u16string::npos ? open : text.find(u'}', open);
-        if (close == std::u16string::npos) {
-            result.append(text, i, std::u16string::npos);
-            break;
+    const auto lookup = [this](std::u16string_view name,
+                               std::u16string_view property) -> std::optional<std::u16string> {
+        const TControl* control = findControl(name);
+        if (control == nullptr) {
+            return std::nullopt;
         }
-        result.append(text, i, open - i);
-        const std::u16string_view field(text.data() + open + 1, close - open - 1);
-        const std::size_t dot = field.find(u'.');
-        const TControl* control =
-            dot == std::u16string_view::npos ? nullptr : findControl(field.substr(0, dot));
-        if (control != nullptr) {
-            result += control->property(field.substr(dot + 1)).utf16();
-        }
-        i = close + 1;
-    }
-    return String(result);
+        return control->property(property).utf16();
+    };
+    return String(expandDescription(dialogDescription_.view(), lookup));
 }
 
 void TForm::setActiveControl(TControl* control)

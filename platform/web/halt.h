@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The end of the program and the pause, in the browser.
+// The end of the program (Halt, with its exit procedures) and the pause (Sleep), in the
+// browser.
 #pragma once
 
 #include <cstdint>

@@ -37,7 +37,6 @@ if (typeof WebAssembly !== 'object') {
         const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
         return new Response(stream).arrayBuffer();
     };
-    // eslint-disable-next-line no-undef
     Module.instantiateWasm = (imports, receive) => {
         load()
             .then((wasm) => WebAssembly.instantiate(wasm, imports))
@@ -147,10 +146,6 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 yield child;
             }
         }
-    }
-
-    function endOf(node) {
-        return node.nodeType === Node.TEXT_NODE ? node.length : node.childNodes.length;
     }
 
     // Text as the content of an element in markup; the parser drops NUL, so no text with

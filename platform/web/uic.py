@@ -4,7 +4,8 @@
 the class Ui::<class> whose setupUi creates the controls on a TForm and sets their
 properties through the layer's setters. The controls are created in the layout's tab
 order, which is then the page's order. A property the layer does not know stops the
-build, so that no part of the layout is lost without notice."""
+build, and so does a control inside another control or in a layout, since the layer
+places every control in the form itself: no part of the layout is lost without notice."""
 
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -84,11 +85,25 @@ def properties(widget):
     return sorted(found, key=lambda item: FIRST.index(item[0]) if item[0] in FIRST else 99)
 
 
+def placed_in_form(form, controls):
+    parents = {child: parent for parent in form.iter() for child in parent}
+    for widget in controls:
+        parent = parents[widget]
+        if parent is form:
+            continue
+        if parent.tag == 'widget':
+            raise LayoutError(f'{widget.get("name")}: inside {parent.get("name")}; the browser '
+                              'layer places controls only in the form')
+        raise LayoutError(f'{widget.get("name")}: in a layout; the browser layer places '
+                          'controls only at their geometry in the form')
+
+
 def generate(ui):
     root = ElementTree.parse(ui).getroot()
     class_name = root.find('class').text
     form = root.find('widget')
     controls = list(form.iter('widget'))[1:]
+    placed_in_form(form, controls)
     order = [stop.text for stop in root.findall('tabstops/tabstop')]
     controls.sort(key=lambda w: order.index(w.get('name')) if w.get('name') in order else 99)
 

@@ -14,7 +14,8 @@ class String
 {
 public:
     String() = default;
-    // From UTF-8 source text, as the program writes its literals.
+    // From UTF-8 source text, as the program writes its literals; a malformed sequence
+    // becomes U+FFFD (utf8.h).
     String(const char8_t* text);
     String(Char c) : text_(1, c) {}
     explicit String(std::u16string text) : text_(std::move(text)) {}

@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected) {
             mismatch(text, "rejected, but the model accepts it");
         }
-        if (error.Message() != u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert")) {
+        if (QString::fromStdU16String(error.Message()) !=
+            u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert")) {
             mismatch(text, "the message does not carry the text");
         }
     }

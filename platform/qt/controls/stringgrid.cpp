@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "stringgrid.h"
 
+#include "stdtext.h"
 #include "theme.h"
 
 #include <QHeaderView>
@@ -194,30 +195,28 @@ QString TStringGrid::accessibleCellText(int col, int row) const
     if (labelColumn) {
         return rowLabelName_ + text;
     }
-    QString spoken = text;
-    for (const QString& pair : spokenTexts_) {
-        if (pair.section(u'=', 0, 0) == text) {
-            spoken = pair.section(u'=', 1);
-        }
-    }
-    return cellName(col, row) + QStringLiteral(": ") + spoken;
+    return toQString(spokenCellName(cells(), col, row, spoken_));
 }
 
-// A board cell by its row's and its column's label: "a1".
-QString TStringGrid::cellName(int col, int row) const
+void TStringGrid::setSpokenTexts(const QStringList& texts)
 {
-    return cell(0, row) + cell(col, 0);
+    spokenTexts_ = texts;
+    spoken_.clear();
+    for (const QString& entry : texts) {
+        if (!spoken_.add(stdText(entry))) {
+            qWarning("spokenTexts of %s: %s has no \"=\"", qUtf8Printable(objectName()),
+                     qUtf8Printable(entry));
+        }
+    }
+}
+
+GridCells TStringGrid::cells() const
+{
+    return {columnCount(), rowCount(), fixedCols_, fixedRows_,
+            [this](int col, int row) { return cell(col, row).toStdU16String(); }};
 }
 
 QStringList TStringGrid::markedCells() const
 {
-    QStringList names;
-    for (int row = fixedRows_; row < rowCount(); ++row) {
-        for (int col = fixedCols_; col < columnCount(); ++col) {
-            if (!cell(col, row).isEmpty()) {
-                names << cellName(col, row);
-            }
-        }
-    }
-    return names;
+    return toQStringList(::markedCells(cells()));
 }

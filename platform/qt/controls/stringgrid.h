@@ -3,6 +3,7 @@
 // it gives its cells for assistive technology.
 #pragma once
 
+#include "gridnames.h"
 #include "theme.h"
 
 #include <QRegion>
@@ -54,12 +55,13 @@ public:
         setLineWidth(1);
     }
     QStringList spokenTexts() const { return spokenTexts_; }
-    void setSpokenTexts(const QStringList& texts) { spokenTexts_ = texts; }
+    // An entry without "=" warns and is left out.
+    void setSpokenTexts(const QStringList& texts);
     QString rowLabelName() const { return rowLabelName_; }
     void setRowLabelName(const QString& name) { rowLabelName_ = name; }
     // A cell's accessible name: its row's and column's labels, then its text as
-    // spokenTexts says it ("text=spoken", "=spoken" for an empty cell): "a1: Dame". A
-    // label cell's: rowLabelName or columnLabelName and its text: "Spalte 1".
+    // spokenTexts says it (the first "text=spoken" for it, "=spoken" for an empty cell):
+    // "a1: Dame". A label cell's: rowLabelName or columnLabelName and its text: "Spalte 1".
     QString columnLabelName() const { return columnLabelName_; }
     void setColumnLabelName(const QString& name) { columnLabelName_ = name; }
 
@@ -69,7 +71,7 @@ public:
 
 private:
     void layoutCells();
-    QString cellName(int col, int row) const;
+    GridCells cells() const;
 
     QRegion changed_;
     int fixedCols_ = 1;
@@ -78,6 +80,7 @@ private:
     int defaultRowHeight_ = 24;
     int gridLineWidth_ = 1;
     QStringList spokenTexts_;
+    SpokenTexts spoken_;
     QString rowLabelName_;
     QString columnLabelName_;
 };

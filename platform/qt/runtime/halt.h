@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The end of the program and the pause.
+// The end of the program (Halt, with its exit procedures) and the pause (Sleep).
 #pragma once
 
 #include <cstdint>

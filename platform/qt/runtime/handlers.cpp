@@ -2,7 +2,8 @@
 #include "handlers.h"
 
 #include "messagebox.h"
-#include "sysutils.h"
+#include "runhandler.h"
+#include "stdtext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,11 +24,8 @@ QString ApplicationTitle()
 
 void ShowException(const QString& message)
 {
-    QString text = message;
-    if (!text.endsWith(u'.')) {
-        text += u'.';
-    }
-    MessageBox box(MessageBox::Critical, ApplicationTitle(), text);
+    MessageBox box(MessageBox::Critical, ApplicationTitle(),
+                   toQString(asSentence(stdText(message))));
     QPushButton* ok = box.addTextButton(QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -36,21 +34,6 @@ void ShowException(const QString& message)
 
 void RunHandler(bool& running, const std::function<void()>& handler)
 {
-    if (running) {
-        return;
-    }
-    running = true;
-    try {
-        handler();
-    } catch (const Exception& error) {
-        // The whole message: what() would end at a NUL the text holds.
-        running = false;
-        ShowException(error.Message());
-        return;
-    } catch (const std::exception& error) {
-        running = false;
-        ShowException(QString::fromUtf8(error.what()));
-        return;
-    }
-    running = false;
+    runHandler(running, handler,
+               [](std::u16string_view message) { ShowException(toQString(message)); });
 }

@@ -2,31 +2,26 @@
 #include "dialogs.h"
 
 #include "messagebox.h"
+#include "stdtext.h"
 #include "windowdescription.h"
 
 #include <QPushButton>
 
 namespace {
 
-struct Kind
-{
-    MessageBox::Icon icon;
-    QString caption;
-};
-
-Kind kindOf(TMsgDlgType type)
+MessageBox::Icon iconOf(TMsgDlgType type)
 {
     switch (type) {
     case TMsgDlgType::mtWarning:
-        return {MessageBox::Warning, QStringLiteral("Warnung")};
+        return MessageBox::Warning;
     case TMsgDlgType::mtError:
-        return {MessageBox::Critical, QStringLiteral("Fehler")};
+        return MessageBox::Critical;
     case TMsgDlgType::mtInformation:
-        return {MessageBox::Information, QStringLiteral("Informationen")};
+        return MessageBox::Information;
     case TMsgDlgType::mtConfirmation:
-        return {MessageBox::Question, QStringLiteral("Bestätigen")};
+        return MessageBox::Question;
     }
-    return {MessageBox::NoIcon, QString()};
+    return MessageBox::NoIcon;
 }
 
 } // namespace
@@ -35,18 +30,17 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons
                         int helpContext, int x, int y)
 {
     Q_UNUSED(helpContext); // there is no help to show
-    const Kind kind = kindOf(type);
     const std::optional<QPoint> position =
         x != -1 && y != -1 ? std::optional<QPoint>(QPoint(x, y)) : std::nullopt;
-    MessageBox box(kind.icon, kind.caption, message, position);
+    MessageBox box(iconOf(type), toQString(captionOf(type)), message, position);
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
-    if (buttons.testFlag(mbOK)) {
+    if (buttons.has(mbOK)) {
         ok = box.addTextButton(QStringLiteral("OK"));
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
-    if (buttons.testFlag(mbCancel)) {
+    if (buttons.has(mbCancel)) {
         cancel = box.addTextButton(QStringLiteral("Abbrechen"));
         box.setEscapeButton(cancel);
     }

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The modal message dialog.
+// The modal message dialog (its kinds, buttons and results: msgdlg.h).
 #pragma once
 
-#include <QFlags>
+#include "msgdlg.h"
+
 #include <QString>
-
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
-
-enum TMsgDlgBtn { mbOK = 0x1, mbCancel = 0x2 };
-Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
-
-enum TModalResult { mrOk = 1, mrCancel = 2 };
 
 // Shows the message with the kind's icon and caption, and the buttons OK and Cancel
 // ("Abbrechen") from left to right. OK is the default button. Cancel, or OK alone, is

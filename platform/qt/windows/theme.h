@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The look the layout fixes, whatever the desktop's theme: the controls' font heights,
-// and colours that stay readable on the window's colour.
+// their reading direction, and the contrast of colours: colours that stay readable on
+// the window's colour, and lines that stand out from the cells between them.
 #pragma once
 
 #include <QColor>

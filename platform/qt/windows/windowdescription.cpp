@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "windowdescription.h"
 
+#include "description.h"
+#include "stdtext.h"
+
 #include <QApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,32 +12,29 @@ namespace {
 
 QString describe(const QWidget* window, const QString& pattern)
 {
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{(\w+)\.(\w+)\})"));
-    QString text;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(pattern)) {
-        text += pattern.mid(from, match.capturedStart() - from);
-        from = match.capturedEnd();
-        // A placeholder the window cannot fill is a fault of the layout: it warns, and
-        // the description goes on without it.
-        const auto* control = window->findChild<QObject*>(match.captured(1));
+    // A placeholder the window cannot fill is a fault of the layout: it warns, and the
+    // description goes on without it.
+    const auto lookup = [window](std::u16string_view name,
+                                 std::u16string_view property) -> std::optional<std::u16string> {
+        const auto* control = window->findChild<QObject*>(toQString(name));
         if (control == nullptr) {
             qWarning("dialogDescription of %s: no control %s", qUtf8Printable(window->objectName()),
-                     qUtf8Printable(match.captured(1)));
-            continue;
+                     qUtf8Printable(toQString(name)));
+            return std::nullopt;
         }
-        const QVariant value = control->property(match.captured(2).toLatin1().constData());
+        const QVariant value = control->property(toQString(property).toLatin1().constData());
         if (!value.isValid()) {
             qWarning("dialogDescription of %s: %s has no property %s",
-                     qUtf8Printable(window->objectName()), qUtf8Printable(match.captured(1)),
-                     qUtf8Printable(match.captured(2)));
-            continue;
+                     qUtf8Printable(window->objectName()), qUtf8Printable(toQString(name)),
+                     qUtf8Printable(toQString(property)));
+            return std::nullopt;
         }
-        text += value.typeId() == QMetaType::QStringList
+        return (value.typeId() == QMetaType::QStringList
                     ? value.toStringList().join(QStringLiteral(", "))
-                    : value.toString();
-    }
-    return text + pattern.mid(from);
+                    : value.toString())
+            .toStdU16String();
+    };
+    return toQString(expandDescription(stdText(pattern), lookup));
 }
 
 } // namespace

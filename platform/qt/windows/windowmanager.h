@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a window asks the X11 window manager and the X server about its frame and the
-// work area: the layer's only X code.
+// work area, on a connection of its own. (The layer's other X code is the message box's
+// filter of Qt's own X events, which drops keys typed before the box had the keyboard:
+// messagebox.cpp.)
 #pragma once
 
 #include <QColor>
