@@ -45,6 +45,7 @@ END
     sed -e "s|@SPEECH@|$speech_log|" -e "s|@EVENTS@|${ORCA_EVENTS:-}|" \
         "$lib_dir/orca_hook.py" >"$HOME/.local/share/orca/orca-customizations.py"
     orca >"$work/orca.out" 2>&1 &
+    # shellcheck disable=SC2034 # read by the tests
     orca_pid=$!
     # Its words through a pipe that hear reads.
     mkfifo "$work/speech"
