@@ -7,11 +7,13 @@
 //   achtdamen_bench search     the search figures only
 //   achtdamen_bench watching [N]  the displayed search only, N runs (5)
 //   achtdamen_bench list       the list's memory only
+//   achtdamen_bench append     a line appended to a short and to a long list only
 //   achtdamen_bench paste      long pastes into the list, typing after them and the error
 //                              box for a huge text
 //   achtdamen_bench typing     typing after a long paste only
 //   achtdamen_bench growth N   N displayed runs in one process only: under
 //                              valgrind --tool=callgrind, a count that no load disturbs
+#include "append.h"
 #include "listmemory.h"
 #include "paste.h"
 #include "search.h"
@@ -53,6 +55,11 @@ int main(int argc, char* argv[])
         benchGrowth(std::atoi(argv[2]));
         return 0;
     }
+    if (std::strcmp(mode, "append") == 0) {
+        printHeader("Appending a line to the displayed list (baseline: at 1,000 lines)");
+        benchAppend();
+        return 0;
+    }
     if (std::strcmp(mode, "typing") == 0) {
         printHeader(
             "Typing after a long paste (baseline: stock list, same size, font and wrapping)");
@@ -79,6 +86,8 @@ int main(int argc, char* argv[])
     benchWatching(5);
     printHeader("Growth: ten displayed runs in one process, the list growing to 20,560 lines");
     benchGrowth(10);
+    printHeader("Appending a line to the displayed list (baseline: at 1,000 lines)");
+    benchAppend();
     printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
     benchListMemory(argv[0], 3);
     printHeader("The search without display (baseline: the bare search, no window)");

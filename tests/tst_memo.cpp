@@ -23,6 +23,8 @@ private slots:
     void cleanup();
     void pasteIsWrapped_data();
     void pasteIsWrapped();
+    void growingARunTooLongWrapsAnywhere_data();
+    void growingARunTooLongWrapsAnywhere();
     void deletingTheLongRunWrapsAtWordsAgain();
     void longLineMeasuresAsInAStockList();
     void linesAreLaidOutInTheDesignedFont_data();
@@ -107,6 +109,54 @@ void MemoTest::pasteIsWrapped()
         }
     }
     QVERIFY(lines > 1);
+}
+
+void MemoTest::growingARunTooLongWrapsAnywhere_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("atWords");
+    const QString run(1000, u'x');
+    const QString words = QStringLiteral("Wort ab ").repeated(2000);
+    // A caret of -1: the program appends the line.
+    QTest::newRow("typed at the end of a run of 1000")
+        << QStringLiteral("Wort ") + run << 1005 << QStringLiteral("x") << false;
+    QTest::newRow("typed at the end of a run of 999")
+        << QStringLiteral("Wort ") + QString(999, u'x') << 1004 << QStringLiteral("x") << true;
+    // Inside a long line, of which only the part around the caret is read.
+    QTest::newRow("typed into a run of 1000 amid words")
+        << words + run + u' ' + words << int(words.size()) + 500 << QStringLiteral("x") << false;
+    QTest::newRow("typed before a run of 1000 amid words")
+        << words + run + u' ' + words << int(words.size()) << QStringLiteral("x") << false;
+    QTest::newRow("a word typed amid words and a run of 1000")
+        << words + run + u' ' + words << 100 << QStringLiteral("Dame ") << true;
+    QTest::newRow("a run of 1001 appended to a short line")
+        << QStringLiteral("a1") << -1 << QString(1001, u'x') << false;
+    QTest::newRow("a run of 1000 appended below one of 1000") << run << -1 << run << true;
+}
+
+// A run that grows too long by typing or appending switches the list to wrap anywhere;
+// a change beside a long run of exactly the limit does not.
+void MemoTest::growingARunTooLongWrapsAnywhere()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, added);
+    QFETCH(bool, atWords);
+    paste(text);
+    QCOMPARE(memo_->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (caret < 0) {
+        memo_->appendLine(added);
+    } else {
+        QTextCursor cursor = memo_->textCursor();
+        cursor.setPosition(caret);
+        memo_->setTextCursor(cursor);
+        QTest::keyClicks(memo_.get(), added);
+    }
+    QCOMPARE(memo_->document()->characterCount() - 1, text.size() + added.size() + (caret < 0));
+    QCOMPARE(memo_->wordWrapMode(),
+             atWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
 }
 
 // Once the long run is gone, the list breaks at words again.
