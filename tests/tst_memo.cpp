@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The list's line wrapping: at word boundaries, and any paste taken at once, however long
-// its lines; its lines laid out in the window's font.
+// its lines; an appended line on screen at once; its lines laid out in the window's font.
 #include "Unit1.h"
 #include "findcontrol.h"
 #include "memo.h"
@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,6 +29,8 @@ private slots:
     void growingARunTooLongWrapsAnywhere();
     void deletingTheLongRunWrapsAtWordsAgain();
     void longLineMeasuresAsInAStockList();
+    void appendedLineIsOnScreenAtOnce_data();
+    void appendedLineIsOnScreenAtOnce();
     void linesAreLaidOutInTheDesignedFont_data();
     void linesAreLaidOutInTheDesignedFont();
 
@@ -209,6 +213,35 @@ void MemoTest::longLineMeasuresAsInAStockList()
     memo_->resize(40, 433);
     stock.resize(40, 433);
     sameHeights("narrower");
+}
+
+void MemoTest::appendedLineIsOnScreenAtOnce_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("scrolledUp");
+    QTest::newRow("a line, the list at its end") << QStringLiteral("d2") << 0;
+    QTest::newRow("a line that wraps") << QStringLiteral("Dame Dame Dame") << 0;
+    QTest::newRow("a line, the list scrolled up") << QStringLiteral("d2") << 10;
+}
+
+// What the screen shows right after appendLine, before any event is handled, is the
+// list as it paints anew: the new line, and the lines above it where they now stand.
+void MemoTest::appendedLineIsOnScreenAtOnce()
+{
+    QFETCH(QString, line);
+    QFETCH(int, scrolledUp);
+    memo_->clearFocus();
+    for (int i = 0; i < 40; ++i) {
+        memo_->appendLine(QStringLiteral("%1%2").arg(QChar(u'a' + i % 8)).arg(1 + i / 8));
+    }
+    QScrollBar* bar = memo_->verticalScrollBar();
+    bar->setValue(bar->maximum() - scrolledUp);
+    QCoreApplication::processEvents();
+    memo_->appendLine(line);
+    const QImage onScreen =
+        memo_->screen()->grabWindow(memo_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(memo_->toPlainText().section(u'\n', -1), line);
+    QCOMPARE(onScreen, memo_->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void MemoTest::linesAreLaidOutInTheDesignedFont_data()

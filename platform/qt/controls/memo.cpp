@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtMath>
 
 #include <optional>
 
@@ -191,12 +192,16 @@ void TMemo::appendLine(const QString& line)
     // Switching undo off for the append drops the stack: what the user typed before this
     // line cannot be undone past it, and no appended line ever sits on the stack.
     document()->setUndoRedoEnabled(false);
+    // One edit: the document and its layout tell of the new line once, and no cursor
+    // works out its place on screen on the way.
     QTextCursor end(document());
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     if (!document()->isEmpty()) {
         end.insertBlock();
     }
     end.insertText(line);
+    end.endEditBlock();
     document()->setUndoRedoEnabled(true);
 
     if (atEnd) {
@@ -206,8 +211,12 @@ void TMemo::appendLine(const QString& line)
     }
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     // The line shows at once, as the queen it names does: the search pauses next, and
-    // paints nothing until it has passed.
-    viewport()->repaint();
+    // paints nothing until it has passed. Repainting the bottom of the list, where the
+    // line now stands, paints all that waits to be painted in the window: what scrolled
+    // into view, not the lines that were moved on screen as they stood.
+    const int height =
+        qCeil(document()->documentLayout()->blockBoundingRect(document()->lastBlock()).height());
+    viewport()->repaint(0, viewport()->height() - height, viewport()->width(), height);
 }
 
 // Pasted and dropped text goes in as it is, like typed text. Qt would first build a
