@@ -11,9 +11,10 @@
 //   achtdamen_bench paste      long pastes into the list, typing after them and the error
 //                              box for a huge text
 //   achtdamen_bench typing     typing after a long paste only
-//   achtdamen_bench growth N   N displayed runs in one process only: under
-//                              valgrind --tool=callgrind, a count that no load disturbs
+//   achtdamen_bench growth N   N displayed runs in one process only
+//   achtdamen_bench instructions [N]  the same counted in instructions (valgrind), N runs (10)
 #include "append.h"
+#include "instructions.h"
 #include "listmemory.h"
 #include "paste.h"
 #include "search.h"
@@ -44,6 +45,11 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (std::strcmp(mode, "instructions") == 0) {
+        printHeader("Growth in instructions: displayed runs in one process (valgrind)");
+        benchInstructions(argv[0], argc == 3 ? std::max(2, std::atoi(argv[2])) : 10);
+        return 0;
+    }
     if (std::strcmp(mode, "list") == 0) {
         printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
         benchListMemory(argv[0], 3);
@@ -86,6 +92,8 @@ int main(int argc, char* argv[])
     benchWatching(5);
     printHeader("Growth: ten displayed runs in one process, the list growing to 20,560 lines");
     benchGrowth(10);
+    printHeader("Growth in instructions: displayed runs in one process (valgrind)");
+    benchInstructions(argv[0], 10);
     printHeader("Appending a line to the displayed list (baseline: at 1,000 lines)");
     benchAppend();
     printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
