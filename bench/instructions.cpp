@@ -63,7 +63,8 @@ bool runQuietly(std::vector<std::string> arguments)
 
 } // namespace
 
-void benchInstructions(const char* self, int runs)
+std::vector<double> countInstructions(const std::vector<std::string>& options,
+                                      const std::vector<std::string>& command)
 {
     char folder[] = "/tmp/achtdamen-callgrind-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
@@ -71,18 +72,34 @@ void benchInstructions(const char* self, int runs)
         std::exit(1);
     }
     const std::string out = std::string(folder) + "/profile";
-    // One run more than counted: the last dump, at the end, holds the process's exit too.
-    const bool counted =
-        runQuietly({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
-                    "--dump-before=*TimedForm::run*", self, "growth", std::to_string(runs + 1)});
-    std::vector<double> perRun;
-    for (int dump = 2; counted && dump <= runs + 1; ++dump) {
-        perRun.push_back(totalOf(out + "." + std::to_string(dump)) / 1e6);
+    std::vector<std::string> arguments = {"valgrind", "--tool=callgrind",
+                                          "--callgrind-out-file=" + out};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    std::vector<double> totals;
+    if (runQuietly(arguments)) {
+        for (int dump = 1; std::filesystem::exists(out + "." + std::to_string(dump)); ++dump) {
+            totals.push_back(totalOf(out + "." + std::to_string(dump)));
+        }
+        totals.push_back(totalOf(out));
     }
     std::filesystem::remove_all(folder);
-    if (perRun.size() != std::size_t(runs) || perRun.front() <= 0) {
+    return totals;
+}
+
+void benchInstructions(const char* self, int runs)
+{
+    // One run more than counted: the last dump, at the end, holds the process's exit too.
+    const std::vector<double> totals = countInstructions(
+        {"--dump-before=*TimedForm::run*"}, {self, "growth", std::to_string(runs + 1)});
+    if (totals.size() != std::size_t(runs) + 2) {
         printRow("not measured: valgrind missing or failed", {}, 0, "");
         return;
+    }
+    // The first dump holds the start-up.
+    std::vector<double> perRun;
+    for (int run = 1; run <= runs; ++run) {
+        perRun.push_back(totals[std::size_t(run)] / 1e6);
     }
     printSeries("M instructions per run:", perRun, 0);
     printRow("last run, M instructions (first run)", {perRun.back()}, perRun.front(), "<= 1.05");
