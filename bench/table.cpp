@@ -122,5 +122,5 @@ void printSeries(const std::string& label, const std::vector<double>& values, in
     }
     std::printf("%-46s%s\n", label.c_str(), text.c_str());
     std::fflush(stdout);
-    MarkdownTables::instance().note("- " + label + text);
+    MarkdownTables::instance().note("- " + label.substr(label.find_first_not_of(' ')) + text);
 }

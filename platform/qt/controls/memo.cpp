@@ -214,9 +214,9 @@ void TMemo::appendLine(const QString& line)
     // paints nothing until it has passed. Repainting the bottom of the list, where the
     // line now stands, paints all that waits to be painted in the window: what scrolled
     // into view, not the lines that were moved on screen as they stood.
-    const int height =
+    const int lineHeight =
         qCeil(document()->documentLayout()->blockBoundingRect(document()->lastBlock()).height());
-    viewport()->repaint(0, viewport()->height() - height, viewport()->width(), height);
+    viewport()->repaint(0, viewport()->height() - lineHeight, viewport()->width(), lineHeight);
 }
 
 // Pasted and dropped text goes in as it is, like typed text. Qt would first build a
