@@ -7,11 +7,15 @@
 //   achtdamen_bench search     the search figures only
 //   achtdamen_bench watching [N]  the displayed search only, N runs (5)
 //   achtdamen_bench list       the list's memory only
+//   achtdamen_bench append     a line appended to a short and to a long list only
 //   achtdamen_bench paste      long pastes into the list, typing after them and the error
 //                              box for a huge text
 //   achtdamen_bench typing     typing after a long paste only
-//   achtdamen_bench growth N   N displayed runs in one process only: under
-//                              valgrind --tool=callgrind, a count that no load disturbs
+//   achtdamen_bench growth N   N displayed runs in one process only
+//   achtdamen_bench instructions [N]  the same, N runs (10), and a line appended, counted
+//                              in instructions under valgrind
+#include "append.h"
+#include "instructions.h"
 #include "listmemory.h"
 #include "paste.h"
 #include "search.h"
@@ -31,6 +35,9 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "--list-child") == 0) {
         return listMemoryChild(argc, argv, argv[2]);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--append-child") == 0) {
+        return appendChild(argc, argv, argv[2]);
+    }
     const char* mode = argc >= 2 ? argv[1] : "";
     if (argc == 1 || std::strcmp(mode, "startup") == 0) {
         const QByteArray platform =
@@ -42,6 +49,14 @@ int main(int argc, char* argv[])
         }
     }
 
+    const char* const counted = "Counted in instructions under valgrind's callgrind: displayed runs"
+                                " in one process, a line appended (baseline: in brackets)";
+    if (std::strcmp(mode, "instructions") == 0) {
+        printHeader(counted);
+        benchInstructions(argv[0], argc == 3 ? std::max(2, std::atoi(argv[2])) : 10);
+        benchAppendInstructions(argv[0]);
+        return 0;
+    }
     if (std::strcmp(mode, "list") == 0) {
         printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
         benchListMemory(argv[0], 3);
@@ -51,6 +66,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (std::strcmp(mode, "growth") == 0 && argc == 3) {
         benchGrowth(std::atoi(argv[2]));
+        return 0;
+    }
+    if (std::strcmp(mode, "append") == 0) {
+        printHeader("Appending a line to the displayed list (baseline: at 1,000 lines)");
+        benchAppend();
         return 0;
     }
     if (std::strcmp(mode, "typing") == 0) {
@@ -79,6 +99,11 @@ int main(int argc, char* argv[])
     benchWatching(5);
     printHeader("Growth: ten displayed runs in one process, the list growing to 20,560 lines");
     benchGrowth(10);
+    printHeader("Appending a line to the displayed list (baseline: at 1,000 lines)");
+    benchAppend();
+    printHeader(counted);
+    benchInstructions(argv[0], 10);
+    benchAppendInstructions(argv[0]);
     printHeader("The list's memory: ten displayed runs, 20,560 lines (baseline: stock list)");
     benchListMemory(argv[0], 3);
     printHeader("The search without display (baseline: the bare search, no window)");

@@ -49,8 +49,9 @@ public:
             control<QCheckBox>("SuchCheckbox")->click();
         }
     }
-    // A complete run with every dialog answered at once; its time in milliseconds.
-    double run()
+    // A complete run with every dialog answered at once; its time in milliseconds. Never
+    // inlined: a count of instructions is taken per call (instructions.h).
+    [[gnu::noinline]] double run()
     {
         placementNanoseconds = 0;
         placements = 0;
@@ -125,7 +126,7 @@ void benchWatching(int runs)
         naive.push_back(naiveMicrosecondsPerStep(form->course));
     }
     const double baseline = median(naive);
-    printRow("displayed placement, us (naive step)", ours, baseline, "<= 0.5");
+    printRow("displayed placement, us (naive step)", ours, baseline, "<= 0.5, <= 70 us");
     printRow("whole displayed run per placement, us", wholeRun, baseline, "(dialogs included)");
 }
 
@@ -139,15 +140,9 @@ void benchGrowth(int runs)
         times.push_back(form->run());
         placements.push_back(double(form->placementNanoseconds) / 1e6);
     }
-    for (const auto& [label, values] : {std::pair{"displayed runs in one process, ms:", times},
-                                        {"  of which placements, ms:", placements}}) {
-        std::printf("%-46s", label);
-        for (const double t : values) {
-            std::printf(" %.0f", t);
-        }
-        std::printf("\n");
-    }
-    printRow("last run, ms (first run)", {times.back()}, times.front(), "<= 1.1");
+    printSeries("displayed runs in one process, ms:", times, 0);
+    printSeries("  of which placements, ms:", placements, 0);
+    printRow("last run, ms (first run)", {times.back()}, times.front(), "<= 1.05");
 }
 
 void benchWithoutDisplay(int runs)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The list's line wrapping: at word boundaries, and any paste taken at once, however long
-// its lines; its lines laid out in the window's font.
+// its lines; an appended line on screen at once; its lines laid out in the window's font.
 #include "Unit1.h"
 #include "findcontrol.h"
 #include "memo.h"
@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,8 +25,12 @@ private slots:
     void cleanup();
     void pasteIsWrapped_data();
     void pasteIsWrapped();
+    void growingARunTooLongWrapsAnywhere_data();
+    void growingARunTooLongWrapsAnywhere();
     void deletingTheLongRunWrapsAtWordsAgain();
     void longLineMeasuresAsInAStockList();
+    void appendedLineIsOnScreenAtOnce_data();
+    void appendedLineIsOnScreenAtOnce();
     void linesAreLaidOutInTheDesignedFont_data();
     void linesAreLaidOutInTheDesignedFont();
 
@@ -109,6 +115,54 @@ void MemoTest::pasteIsWrapped()
     QVERIFY(lines > 1);
 }
 
+void MemoTest::growingARunTooLongWrapsAnywhere_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("atWords");
+    const QString run(1000, u'x');
+    const QString words = QStringLiteral("Wort ab ").repeated(2000);
+    // A caret of -1: the program appends the line.
+    QTest::newRow("typed at the end of a run of 1000")
+        << QStringLiteral("Wort ") + run << 1005 << QStringLiteral("x") << false;
+    QTest::newRow("typed at the end of a run of 999")
+        << QStringLiteral("Wort ") + QString(999, u'x') << 1004 << QStringLiteral("x") << true;
+    // Inside a long line, of which only the part around the caret is read.
+    QTest::newRow("typed into a run of 1000 amid words")
+        << words + run + u' ' + words << int(words.size()) + 500 << QStringLiteral("x") << false;
+    QTest::newRow("typed before a run of 1000 amid words")
+        << words + run + u' ' + words << int(words.size()) << QStringLiteral("x") << false;
+    QTest::newRow("a word typed amid words and a run of 1000")
+        << words + run + u' ' + words << 100 << QStringLiteral("Dame ") << true;
+    QTest::newRow("a run of 1001 appended to a short line")
+        << QStringLiteral("a1") << -1 << QString(1001, u'x') << false;
+    QTest::newRow("a run of 1000 appended below one of 1000") << run << -1 << run << true;
+}
+
+// A run that grows too long by typing or appending switches the list to wrap anywhere;
+// a change beside a long run of exactly the limit does not.
+void MemoTest::growingARunTooLongWrapsAnywhere()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, added);
+    QFETCH(bool, atWords);
+    paste(text);
+    QCOMPARE(memo_->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (caret < 0) {
+        memo_->appendLine(added);
+    } else {
+        QTextCursor cursor = memo_->textCursor();
+        cursor.setPosition(caret);
+        memo_->setTextCursor(cursor);
+        QTest::keyClicks(memo_.get(), added);
+    }
+    QCOMPARE(memo_->document()->characterCount() - 1, text.size() + added.size() + (caret < 0));
+    QCOMPARE(memo_->wordWrapMode(),
+             atWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
+}
+
 // Once the long run is gone, the list breaks at words again.
 void MemoTest::deletingTheLongRunWrapsAtWordsAgain()
 {
@@ -159,6 +213,35 @@ void MemoTest::longLineMeasuresAsInAStockList()
     memo_->resize(40, 433);
     stock.resize(40, 433);
     sameHeights("narrower");
+}
+
+void MemoTest::appendedLineIsOnScreenAtOnce_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("scrolledUp");
+    QTest::newRow("a line, the list at its end") << QStringLiteral("d2") << 0;
+    QTest::newRow("a line that wraps") << QStringLiteral("Dame Dame Dame") << 0;
+    QTest::newRow("a line, the list scrolled up") << QStringLiteral("d2") << 10;
+}
+
+// What the screen shows right after appendLine, before any event is handled, is the
+// list as it paints anew: the new line, and the lines above it where they now stand.
+void MemoTest::appendedLineIsOnScreenAtOnce()
+{
+    QFETCH(QString, line);
+    QFETCH(int, scrolledUp);
+    memo_->clearFocus();
+    for (int i = 0; i < 40; ++i) {
+        memo_->appendLine(QStringLiteral("%1%2").arg(QChar(u'a' + i % 8)).arg(1 + i / 8));
+    }
+    QScrollBar* bar = memo_->verticalScrollBar();
+    bar->setValue(bar->maximum() - scrolledUp);
+    QCoreApplication::processEvents();
+    memo_->appendLine(line);
+    const QImage onScreen =
+        memo_->screen()->grabWindow(memo_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(memo_->toPlainText().section(u'\n', -1), line);
+    QCOMPARE(onScreen, memo_->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void MemoTest::linesAreLaidOutInTheDesignedFont_data()

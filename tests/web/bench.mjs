@@ -3,9 +3,10 @@
 // of repeated runs, beside its baseline or goal. Prints a table; asserts nothing.
 // `node bench.mjs SITE_FOLDER SINGLE_FILE [DESKTOP_BENCH]`: with the desktop's benchmark
 // program, the displayed run is timed in rounds, one desktop run (offscreen) and one
-// browser run each, so that both meet the same load of the machine.
+// browser run each, so that both meet the same load of the machine. With BENCH_MARKDOWN
+// naming a file, the table is also appended to it in Markdown, as the desktop's are.
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { appendFileSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -54,8 +55,9 @@ async function displayedRun() {
 }
 // One displayed run of the desktop's, its whole run per placement in microseconds.
 function desktopRun() {
-    const out = execFileSync(desktopBench, ['watching', '1'], {
-        encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+    delete env.BENCH_MARKDOWN; // its table is only read here
+    const out = execFileSync(desktopBench, ['watching', '1'], { encoding: 'utf8', env });
     const figures = /^whole displayed run per placement, us\s+\d+\s+([\d.]+)/m.exec(out);
     if (figures === null) {
         throw new Error(`no displayed run in the desktop's output:\n${out}`);
@@ -162,3 +164,9 @@ const widths = rows[0].map((_, c) => Math.max(...rows.map((r) => r[c].length), [
 const line = (cells) => cells.map((cell, c) => (c === 0 || c === 5 ? cell.padEnd(widths[c]) : cell.padStart(widths[c]))).join('  ');
 console.log(line(['figure', 'runs', 'median', 'baseline', 'ratio', 'goal']));
 rows.forEach((r) => console.log(line(r)));
+if (process.env.BENCH_MARKDOWN) {
+    const cells = (r) => `| ${r.join(' | ').replaceAll('<=', '≤')} |\n`;
+    appendFileSync(process.env.BENCH_MARKDOWN, `\n**The browser edition, chromium headless**\n\n${
+        cells(['figure', 'runs', 'median', 'baseline', 'ratio', 'goal'])}|---|--:|--:|--:|--:|---|\n${
+        rows.map(cells).join('')}`);
+}

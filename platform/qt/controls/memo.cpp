@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtMath>
 
 #include <optional>
 
@@ -31,12 +32,10 @@ protected:
         const QTextOption::WrapMode mode = memo_->wordWrapMode();
         QTextOption::WrapMode wanted = mode;
         if (mode != QTextOption::WrapAnywhere && charsAdded > 0) {
-            // No run is long yet, so a new long run holds an added character: it lies
-            // within longRun of the added text.
-            wanted = wrapModeFor(
-                longestBetween(qsizetype(from) - longRun, qsizetype(from) + charsAdded + longRun));
+            // No run is long yet, so a new long run holds an added character.
+            wanted = wrapModeFor(longestRunThrough(from, from + charsAdded));
         } else if (mode == QTextOption::WrapAnywhere && charsRemoved > 0) {
-            wanted = wrapModeFor(longestBetween(0, doc->characterCount()));
+            wanted = wrapModeFor(longestRun(doc->toRawText()));
         }
         if (wanted != mode) {
             // Lays the whole text out again, in the new mode.
@@ -102,34 +101,37 @@ private:
     };
     mutable Measured measured_;
 
-    // The longest run in the text from position first to before position end. A long
-    // line is read only in that part: copying it all would cost more than the change.
-    qsizetype longestBetween(qsizetype first, qsizetype end) const
+    // Above longRun exactly when a run holding a character from position first to before
+    // end is: the longest run within longRun of that span. A run ends with its block, so
+    // only the blocks holding the span are read. The document is asked for a position
+    // once: each answer walks its tree of blocks, which grows with the list.
+    qsizetype longestRunThrough(int first, int end) const
     {
-        const QTextDocument* doc = document();
-        first = qMax<qsizetype>(first, 0);
-        end = qMin<qsizetype>(end, doc->characterCount());
+        QTextBlock block = document()->findBlock(first);
         qsizetype longest = 0;
-        for (QTextBlock block = doc->findBlock(int(first));
-             block.isValid() && block.position() < end; block = block.next()) {
-            const qsizetype start = qMax<qsizetype>(first, block.position());
-            const qsizetype stop = qMin<qsizetype>(end, block.position() + block.length() - 1);
-            if (start >= stop) {
-                continue;
-            }
-            if ((stop - start) * 4 >= block.length()) {
-                const QString text = block.text();
-                longest = qMax(longest, longestRun(QStringView(text).sliced(
-                                            start - block.position(), stop - start)));
-            } else {
-                QString part(stop - start, Qt::Uninitialized);
-                for (qsizetype i = start; i < stop; ++i) {
-                    part[i - start] = doc->characterAt(int(i));
-                }
-                longest = qMax(longest, longestRun(part));
+        for (int position = block.position(); block.isValid() && position < end;
+             position += block.length(), block = block.next()) {
+            const int start = qMax(first - int(longRun), position);
+            const int stop = qMin(end + int(longRun), position + block.length() - 1);
+            if (start < stop) {
+                longest = qMax(longest, longestRun(textOf(block, position, start, stop)));
             }
         }
         return longest;
+    }
+
+    // The text from position start to before stop, inside the block at position. A long
+    // block is read only in that part: copying it all would cost more than the change.
+    QString textOf(const QTextBlock& block, int position, int start, int stop) const
+    {
+        if ((stop - start) * 4 >= block.length()) {
+            return block.text().sliced(start - position, stop - start);
+        }
+        QString part(stop - start, Qt::Uninitialized);
+        for (int i = start; i < stop; ++i) {
+            part[i - start] = document()->characterAt(i);
+        }
+        return part;
     }
 
     TMemo* memo_;
@@ -190,12 +192,16 @@ void TMemo::appendLine(const QString& line)
     // Switching undo off for the append drops the stack: what the user typed before this
     // line cannot be undone past it, and no appended line ever sits on the stack.
     document()->setUndoRedoEnabled(false);
+    // One edit: the document and its layout tell of the new line once, and no cursor
+    // works out its place on screen on the way.
     QTextCursor end(document());
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     if (!document()->isEmpty()) {
         end.insertBlock();
     }
     end.insertText(line);
+    end.endEditBlock();
     document()->setUndoRedoEnabled(true);
 
     if (atEnd) {
@@ -205,8 +211,12 @@ void TMemo::appendLine(const QString& line)
     }
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     // The line shows at once, as the queen it names does: the search pauses next, and
-    // paints nothing until it has passed.
-    viewport()->repaint();
+    // paints nothing until it has passed. Repainting the bottom of the list, where the
+    // line now stands, paints all that waits to be painted in the window: what scrolled
+    // into view, not the lines that were moved on screen as they stood.
+    const int lineHeight =
+        qCeil(document()->documentLayout()->blockBoundingRect(document()->lastBlock()).height());
+    viewport()->repaint(0, viewport()->height() - lineHeight, viewport()->width(), lineHeight);
 }
 
 // Pasted and dropped text goes in as it is, like typed text. Qt would first build a
