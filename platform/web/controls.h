@@ -38,7 +38,9 @@ public:
     // The words for the unticked and the ticked state, which the page announces when the
     // user changes the state.
     void setSpokenStates(const std::vector<String>& words) { spokenStates_ = words; }
-    bool isChecked() const;
+    // The state the program sees: the box shows a click at once, and the program sees it
+    // when it handles the click.
+    bool isChecked() const { return checked_; }
     void setChecked(bool checked);
     // Calls the handler whenever the box is ticked or unticked, by the user or the program.
     template <class Form> void OnClick(Form* form, TNotifyEvent<Form> handler)
@@ -53,6 +55,7 @@ private:
     String caption_;
     std::vector<String> spokenStates_;
     NotifyHandler onClick_;
+    bool checked_ = false;
 };
 
 class TEdit : public TControl
@@ -91,12 +94,15 @@ class TRadioGroup : public TControl
 public:
     TRadioGroup(TForm* form, const String& name);
     void setItems(const std::vector<String>& items);
-    int ItemIndex() const;
+    // The item the program sees chosen: a radio shows the user's choice at once, and the
+    // program sees it when it handles the choice.
+    int ItemIndex() const { return index_; }
     void setItemIndex(int index);
     void handle(const std::string& kind, double value) override;
 
 private:
     std::vector<val> radios_;
+    int index_ = -1;
 };
 
 // A range with its tick marks drawn beneath it, as the desktop's slider has them.

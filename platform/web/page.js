@@ -371,15 +371,52 @@ var achtdamen = (globalThis.achtdamen = (() => {
         return Array.from(dialog.querySelectorAll('button:not([tabindex="-1"]):not([hidden])'));
     }
 
-    // The message dialog: one element, filled anew for each message; its answers go to
-    // the target of the message shown.
-    const messageBox = (() => {
-        const box = { target: -1 };
-        const answer = (kind) => () => {
-            if (box.target >= 0) {
-                post(box.target, kind);
+    // Keys that reach a dialog before a screen reader could have said it are held, as the
+    // desktop's dialog keeps them from acting that early, and act in order once that time
+    // has passed, up to the first that answers the dialog.
+    const heardAfter = 300;
+
+    function holdEarlyKeys(dialog) {
+        const opened = performance.now();
+        const held = [];
+        const replay = () => {
+            for (const early of held.splice(0)) {
+                const key = early.key;
+                const target = document.activeElement;
+                if (!dialog.isConnected || !dialog.contains(target)) {
+                    return;
+                }
+                const event = new KeyboardEvent('keydown', { key, shiftKey: early.shiftKey, bubbles: true, cancelable: true });
+                if (target.dispatchEvent(event) && (key === 'Enter' || key === ' ') && target.tagName === 'BUTTON') {
+                    target.click();
+                }
+                if (key === 'Enter' || key === ' ' || key === 'Escape') {
+                    held.length = 0;
+                }
             }
         };
+        const hold = (event) => {
+            if (!event.isTrusted || performance.now() - opened >= heardAfter) {
+                return;
+            }
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            if (event.type === 'keydown') {
+                if (held.length === 0) {
+                    setTimeout(replay, opened + heardAfter - performance.now());
+                }
+                held.push({ key: event.key, shiftKey: event.shiftKey });
+            }
+        };
+        for (const type of ['keydown', 'keypress', 'keyup']) {
+            dialog.addEventListener(type, hold, { capture: true });
+        }
+    }
+
+    // A message dialog: a new element for each message, so that a screen reader hears each
+    // as a new dialog when the focus moves into it; its answers go to the target given.
+    function createMessageBox(target) {
+        const answer = (kind) => () => post(target, kind);
         const dialog = document.createElement('dialog');
         dialog.className = 'msgbox';
         dialog.setAttribute('role', 'alertdialog');
@@ -401,10 +438,11 @@ var achtdamen = (globalThis.achtdamen = (() => {
         icon.setAttribute('aria-hidden', 'true');
         const text = document.createElement('p');
         text.dir = 'ltr';
-        // Only for assistive technology, as the dialog's description.
-        const description = document.createElement('p');
-        description.hidden = true;
-        body.append(icon, text, description);
+        // Not shown, but read with the text and reachable by a screen reader's reading keys
+        // while the dialog is open; the text is also the dialog's description.
+        const description = document.createElement('span');
+        description.className = 'visually-hidden';
+        body.append(icon, text);
         const buttons = document.createElement('div');
         buttons.className = 'buttons';
         const ok = document.createElement('button');
@@ -417,6 +455,19 @@ var achtdamen = (globalThis.achtdamen = (() => {
         cancel.addEventListener('click', answer('cancel'));
         buttons.append(ok, cancel);
         dialog.append(bar, body, buttons);
+        holdEarlyKeys(dialog);
+        // The focus stays in the open dialog: a screen reader that moves its caret over the
+        // dialog's text takes it from the button, and keys would then reach nothing.
+        dialog.addEventListener('focusout', (event) => {
+            const from = event.target;
+            if (event.relatedTarget === null) {
+                setTimeout(() => {
+                    if (dialog.open && from.isConnected && !dialog.contains(document.activeElement)) {
+                        from.focus();
+                    }
+                });
+            }
+        });
         dialog.addEventListener('keydown', (event) => {
             if (event.key === 'Escape') {
                 event.preventDefault();
@@ -430,8 +481,8 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 list[next < 0 ? 0 : next].focus();
             }
         });
-        return Object.assign(box, { dialog, title, icon, text, description, ok, cancel });
-    })();
+        return { dialog, title, icon, text, description, ok, cancel };
+    }
 
     return {
         takeAll() {
@@ -455,18 +506,13 @@ var achtdamen = (globalThis.achtdamen = (() => {
         listen(element, type, target, kind) {
             element.addEventListener(type, () => post(target, kind));
         },
-        // The box changes when the program handles the click, as on the desktop.
+        // The box and the radio show the user's click at once, as the desktop's do; the
+        // program sees it when it handles the click.
         listenToggle(input, target) {
-            input.addEventListener('click', (event) => {
-                event.preventDefault();
-                post(target, 'toggle');
-            });
+            input.addEventListener('click', () => post(target, 'toggle'));
         },
         listenSelect(radio, target, index) {
-            radio.addEventListener('click', (event) => {
-                event.preventDefault();
-                post(target, 'select', index);
-            });
+            radio.addEventListener('click', () => post(target, 'select', index));
         },
         listenRange(range, target) {
             range.addEventListener('input', () => {
@@ -532,6 +578,9 @@ var achtdamen = (globalThis.achtdamen = (() => {
         },
         showWindow(window) {
             window.element.hidden = false;
+            // The caret goes to the control focused as the window shows, where a screen reader
+            // that has just loaded the page looks for what to say and where the user is.
+            window.element.addEventListener('focusin', (event) => getSelection().collapse(event.target, 0), { once: true });
         },
         // A label names its control; one that is no form field by a reference.
         labelFor(label, control) {
@@ -594,29 +643,30 @@ var achtdamen = (globalThis.achtdamen = (() => {
         },
         openDialog(target, caption, message, description, icon, withCancel) {
             flushAll();
-            const dialog = messageBox.dialog;
+            const box = createMessageBox(target);
+            const dialog = box.dialog;
             const id = 'dialog-' + target;
-            messageBox.target = target;
             dialog.id = id;
-            messageBox.title.id = id + '-caption';
-            messageBox.title.textContent = caption;
-            messageBox.icon.className = 'icon ' + icon;
-            messageBox.text.id = id + '-text';
-            messageBox.text.textContent = message;
-            messageBox.description.id = id + '-description';
-            messageBox.description.textContent = description;
-            messageBox.cancel.hidden = !withCancel;
-            dialog.setAttribute('aria-labelledby', messageBox.title.id);
-            dialog.setAttribute('aria-describedby', description !== ''
-                ? messageBox.text.id + ' ' + messageBox.description.id : messageBox.text.id);
+            box.title.id = id + '-caption';
+            box.title.textContent = caption;
+            box.icon.className = 'icon ' + icon;
+            box.text.id = id + '-text';
+            box.text.textContent = message;
+            if (description !== '') {
+                box.description.textContent = ' ' + description;
+                box.text.append(box.description);
+            }
+            box.cancel.hidden = !withCancel;
+            dialog.setAttribute('aria-labelledby', box.title.id);
+            dialog.setAttribute('aria-describedby', box.text.id);
             dialog.returnFocus = document.activeElement;
             modal.open(dialog);
-            messageBox.ok.focus();
+            box.ok.focus();
             return dialog;
         },
         closeDialog(dialog) {
             modal.close(dialog);
-            messageBox.target = -1;
+            dialog.remove();
             const back = dialog.returnFocus;
             dialog.returnFocus = null;
             if (back && back.isConnected && typeof back.focus === 'function') {

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Orca's user customizations for the tests (orca.sh fills in the files): each utterance
-# Orca hands to speech goes to @SPEECH@ as one line, the time in seconds since the epoch,
-# a space and the text; with an events file given, each event Orca queues goes there, with
+# Orca hands to speech, those of a reading of a whole page (Say All) too, and that
+# reading's end, goes to @SPEECH@ as one line, the time in seconds since the epoch, a
+# space and the text; with an events file given, each event Orca queues goes there, with
 # its time, the queue's size after it and its type (asking for more would ask the
 # program, and wait for it).
 import time
 
 import orca.event_manager
 import orca.speech
+import orca.speechserver
 
 _speech = open("@SPEECH@", "a", buffering=1, encoding="utf-8")
 
@@ -36,6 +38,26 @@ def _speakCharacterHook(character, acss=None):
     _speakCharacter(character, acss)
 
 
+_sayAll = orca.speech.sayAll
+
+
+def _sayAllHook(utterances, progress):
+    def recorded():
+        for context, acss in utterances:
+            _record(context.utterance)
+            yield context, acss
+
+    # Its end, which moves Orca's review to where the reading stopped, in parentheses.
+    def ended(context, kind):
+        if kind in (orca.speechserver.SayAllContext.COMPLETED,
+                    orca.speechserver.SayAllContext.INTERRUPTED):
+            _record("(Say All ended)")
+        progress(context, kind)
+
+    _sayAll(recorded(), ended)
+
+
+orca.speech.sayAll = _sayAllHook
 orca.speech._speak = _speakHook
 orca.speech.speakKeyEvent = _speakKeyEventHook
 orca.speech.speakCharacter = _speakCharacterHook
