@@ -46,7 +46,6 @@ TCheckBox::TCheckBox(TForm* form, const String& name)
 
 void TCheckBox::setText(const String& text)
 {
-    caption_ = text;
     text_.set("textContent", toJs(text));
 }
 
@@ -65,11 +64,7 @@ void TCheckBox::handle(const std::string& kind, double /*value*/)
     if (kind != "toggle") {
         return;
     }
-    const bool checked = !isChecked();
-    if (spokenStates_.size() == 2) {
-        page().call<void>("announce", toJs(caption_ + String(u8": ") + spokenStates_[checked]));
-    }
-    setChecked(checked);
+    setChecked(!isChecked());
 }
 
 TEdit::TEdit(TForm* form, const String& name) : TControl(form, name, "input")

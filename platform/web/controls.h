@@ -35,9 +35,9 @@ public:
     TCheckBox(TForm* form, const String& name);
     val focusElement() const override { return input_; }
     void setText(const String& text);
-    // The words for the unticked and the ticked state, which the page announces when the
-    // user changes the state.
-    void setSpokenStates(const std::vector<String>& words) { spokenStates_ = words; }
+    // The desktop's words for the states: the page's box, which shows a click at once, is
+    // said in its new state by the screen reader itself.
+    void setSpokenStates(const std::vector<String>& /*words*/) {}
     // The state the program sees: the box shows a click at once, and the program sees it
     // when it handles the click.
     bool isChecked() const { return checked_; }
@@ -52,8 +52,6 @@ public:
 private:
     val input_;
     val text_;
-    String caption_;
-    std::vector<String> spokenStates_;
     NotifyHandler onClick_;
     bool checked_ = false;
 };

@@ -82,12 +82,40 @@ var achtdamen = (globalThis.achtdamen = (() => {
     const pendingLines = new Map();
     let frameRequested = false;
 
+    // While the memo has the focus, its newest line is said through the live region, at
+    // most twice a second, so that a screen reader keeps up with a displayed search.
+    const newest = { text: '', saidAt: -Infinity, timer: null };
+
+    function sayNewest(memo, line) {
+        newest.text = line;
+        if (document.activeElement !== memo || newest.timer !== null) {
+            return;
+        }
+        newest.timer = setTimeout(() => {
+            newest.timer = null;
+            newest.saidAt = performance.now();
+            if (document.activeElement === memo) {
+                say(newest.text);
+            }
+        }, Math.max(0, newest.saidAt + 500 - performance.now()));
+    }
+
+    function say(text) {
+        const live = document.getElementById('announcement');
+        live.textContent = '';
+        // A new node, so that a screen reader announces the same words again.
+        const line = document.createElement('span');
+        line.textContent = text;
+        live.append(line);
+    }
+
     function flushMemo(memo) {
         const lines = pendingLines.get(memo);
         if (lines === undefined || lines.length === 0) {
             return;
         }
         pendingLines.set(memo, []);
+        sayNewest(memo, lines[lines.length - 1]);
         const fragment = document.createDocumentFragment();
         for (const line of lines) {
             const element = document.createElement('div');
@@ -373,28 +401,37 @@ var achtdamen = (globalThis.achtdamen = (() => {
 
     // Keys that reach a dialog before a screen reader could have said it are held, as the
     // desktop's dialog keeps them from acting that early, and act in order once that time
-    // has passed, up to the first that answers the dialog.
+    // has passed. Those after the key that answers the dialog go on to the next dialog, and
+    // act there in the same way.
     const heardAfter = 300;
+    let typedAhead = [];
 
     function holdEarlyKeys(dialog) {
         const opened = performance.now();
-        const held = [];
+        const held = typedAhead.splice(0);
         const replay = () => {
-            for (const early of held.splice(0)) {
-                const key = early.key;
+            while (held.length > 0) {
+                const early = held.shift();
                 const target = document.activeElement;
                 if (!dialog.isConnected || !dialog.contains(target)) {
                     return;
                 }
-                const event = new KeyboardEvent('keydown', { key, shiftKey: early.shiftKey, bubbles: true, cancelable: true });
-                if (target.dispatchEvent(event) && (key === 'Enter' || key === ' ') && target.tagName === 'BUTTON') {
+                const event = new KeyboardEvent('keydown', {
+                    key: early.key, shiftKey: early.shiftKey, bubbles: true, cancelable: true,
+                });
+                const answers = early.key === 'Escape' || (target.tagName === 'BUTTON' && (early.key === 'Enter' || early.key === ' '));
+                if (target.dispatchEvent(event) && answers && early.key !== 'Escape') {
                     target.click();
                 }
-                if (key === 'Enter' || key === ' ' || key === 'Escape') {
-                    held.length = 0;
+                if (answers) {
+                    typedAhead = held.splice(0);
                 }
             }
         };
+        const later = () => setTimeout(replay, opened + heardAfter - performance.now());
+        if (held.length > 0) {
+            later();
+        }
         const hold = (event) => {
             if (!event.isTrusted || performance.now() - opened >= heardAfter) {
                 return;
@@ -403,7 +440,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
             event.stopImmediatePropagation();
             if (event.type === 'keydown') {
                 if (held.length === 0) {
-                    setTimeout(replay, opened + heardAfter - performance.now());
+                    later();
                 }
                 held.push({ key: event.key, shiftKey: event.shiftKey });
             }
@@ -629,12 +666,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
             return Array.from(linesOf(memo)).length;
         },
         announce(text) {
-            const live = document.getElementById('announcement');
-            live.textContent = '';
-            // A new node, so that a screen reader announces the same words again.
-            const line = document.createElement('span');
-            line.textContent = text;
-            live.append(line);
+            say(text);
         },
         // Lines still waiting for a frame go in before a dialog opens or a pause begins, so
         // that what the user, a screen reader and a test read there is every line appended.

@@ -20,7 +20,17 @@ start_x
 start_orca
 
 server_pid=""
-trap 'stop "$server_pid"; stop_session' EXIT
+# The browser ends first, and writes no more into the session's folder.
+end_browser() {
+    if [ -n "$app_pid" ]; then
+        stop "$app_pid"
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=""
+    fi
+    stop "$server_pid"
+    stop_session
+}
+trap end_browser EXIT
 node "$root/platform/web/serve.mjs" "$SITE" >"$work/serve.log" 2>&1 &
 server_pid=$!
 wait_until 10 "the site's address" grep -q 'http://' "$work/serve.log"
@@ -35,14 +45,14 @@ LANGUAGE=de LANG=de_DE.UTF-8 chromium "${as_root[@]}" --force-renderer-accessibi
     --user-data-dir="$work/profile" --no-first-run --no-default-browser-check \
     --disable-background-networking --disable-component-update --disable-sync \
     --disable-features=Translate,MediaRouter --password-store=basic --disable-gpu \
-    --window-size=1024,960 "$url" >"$work/app.log" 2>&1 &
+    --window-size=1000,900 "$url" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # heard_within SECONDS PATTERN: whether Orca says what matches within SECONDS.
 heard_within() {
     local deadline=$((SECONDS + $1)) line
     while [ "$SECONDS" -lt "$deadline" ] &&
-        IFS= read -r -t $((deadline - SECONDS)) line <&"$speech_fd"; do
+        IFS= read -r -t $((deadline - SECONDS > 0 ? deadline - SECONDS : 1)) line <&"$speech_fd"; do
         heard_at=${line%% *}
         heard+=("${line#* }")
         # shellcheck disable=SC2053 # a pattern
@@ -60,14 +70,17 @@ saying() {
     said=$(printf '%s|' "${heard[@]:from}")
 }
 
-# At load Orca reads the page from the focus on: Start first, then on to the page's end.
+# At load Orca reads the page from the focus on: Start first, before any other control;
+# its reading, which moves its review along, may end before the page's end.
 hear "Seite hat *"
-line=$(hear "*")
-[[ $line == "heard: Start"* ]] || fail "at load Orca said '$line' before the focused Start"
-hear "(Say All ended)"
-saying KP_Enter "*"
-echo "where am I at load: $said"
-
+from=${#heard[@]}
+hear "Start*"
+for line in "${heard[@]:from:${#heard[@]}-from-1}"; do
+    [[ $line != *Druckknopf* && $line != *Kontrollkästchen* && $line != *Radioknopf* ]] ||
+        fail "at load Orca said '$line' before the focused Start"
+done
+# A key stops that reading, as a user stops it, and Orca moves the focus to where it was.
+xdotool key Control_L
 # Orca's reading may have moved the focus to where it ended: Tab to the check box.
 for _ in $(seq 20); do
     xdotool key Tab
@@ -103,15 +116,73 @@ hear "Stöbern-Modus"
 xdotool key shift+Tab shift+Tab
 hear "Start Druckknopf."
 
-# All 92 solutions without a pause, each dialog said before Return answers it.
+# All 92 solutions without a pause, each dialog said before Return answers it. At the
+# 40th, Return and then Tab, Tab, Return at once: those reach the 40th's dialog before it
+# could have been heard, are held, and then act in order, after the dialog was said:
+# Abbrechen and back to OK, and OK.
 xdotool key Return
 hear "Enter"
 hear_dialog 1
-for n in $(seq 2 92); do
-    xdotool key Return
+n=2
+while [ $n -le 92 ]; do
+    if [ $n -eq 40 ]; then
+        xdotool key Return Tab Tab Return
+        hear_dialog 40
+        hear "Abbrechen Druckknopf."
+        hear "OK Druckknopf."
+        n=41
+    else
+        xdotool key Return
+    fi
     hear_dialog "$n"
+    n=$((n + 1))
 done
+
 # The search leaves the focus on the check box.
 xdotool key Return
 hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
+
+tab_to() {
+    for _ in $(seq 20); do
+        xdotool key "$1"
+        ! heard_within 2 "$2" || return 0
+    done
+    fail "$1 did not reach '$2'"
+}
+
+# The check box's new state, said once as the focus goes to Start.
+saying space "Start Druckknopf."
+echo "Space: $said"
+[[ $said == *"|ausgewählt|"* ]] || fail "Space on the check box: '$said'"
+! heard_within 1 "*ausgewählt*" || fail "the check box's state said again: '${heard[-1]}'"
+
+tab_to Tab "Pausenzeit*"
+saying Page_Up "100*"
+tab_to shift+Tab "Start Druckknopf."
+saying Return "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+# The list focused during the search: Orca says its newest line at least once a second.
+tab_to shift+Tab "getestete Positionen*"
+focused=$heard_at
+lines=""
+deadline=$((SECONDS + 4))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    IFS= read -r -t 1 line <&"$speech_fd" || fail "Orca said nothing for a second in the list"
+    heard+=("${line#* }")
+    [[ ! ${line#* } =~ ^[a-h][1-8]$ ]] || lines+="${line%% *}"$'\n'
+done
+echo "the list's lines said at:" $lines
+awk -v start="$focused" 'NF { gap = $1 - start; if (gap > most) most = gap; start = $1; n++ }
+    END { printf "%d lines, the longest wait %.2f s\n", n, most; exit !(n >= 3 && most <= 1.0) }' \
+    <<<"$lines" || fail "the list's newest line was not said at least once a second"
+
+# The first solution's dialog of the displayed search in full, and its solution again
+# while it is open, by the reading keys.
+hear_dialog 1
+saying Up "*Lösung 1*"
+[[ $said == *"Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."* ]] || fail "Up in the dialog said '$said'"
+saying KP_Enter "*"
+echo "where am I in the dialog: $said"
+saying Return "*Lösung 2*"
+xdotool key Escape
+hear "Das Programm ist beendet.*"
 echo "Orca said Start at load, the strategies chosen, all 92 solutions' dialogs in full"

@@ -1,15 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Orca's user customizations for the tests (orca.sh fills in the files): each utterance
-# Orca hands to speech, those of a reading of a whole page (Say All) too, and that
-# reading's end, goes to @SPEECH@ as one line, the time in seconds since the epoch, a
-# space and the text; with an events file given, each event Orca queues goes there, with
-# its time, the queue's size after it and its type (asking for more would ask the
-# program, and wait for it).
+# Orca hands to speech, those of a reading of a whole page (Say All) too, goes to @SPEECH@
+# as one line, the time in seconds since the epoch, a space and the text; with an events
+# file given, each event Orca queues goes there, with its time, the queue's size after it
+# and its type (asking for more would ask the program, and wait for it).
 import time
 
 import orca.event_manager
 import orca.speech
-import orca.speechserver
 
 _speech = open("@SPEECH@", "a", buffering=1, encoding="utf-8")
 
@@ -47,14 +45,7 @@ def _sayAllHook(utterances, progress):
             _record(context.utterance)
             yield context, acss
 
-    # Its end, which moves Orca's review to where the reading stopped, in parentheses.
-    def ended(context, kind):
-        if kind in (orca.speechserver.SayAllContext.COMPLETED,
-                    orca.speechserver.SayAllContext.INTERRUPTED):
-            _record("(Say All ended)")
-        progress(context, kind)
-
-    _sayAll(recorded(), ended)
+    _sayAll(recorded(), progress)
 
 
 orca.speech.sayAll = _sayAllHook
