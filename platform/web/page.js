@@ -615,9 +615,6 @@ var achtdamen = (globalThis.achtdamen = (() => {
         },
         showWindow(window) {
             window.element.hidden = false;
-            // The caret goes to the control focused as the window shows, where a screen reader
-            // that has just loaded the page looks for what to say and where the user is.
-            window.element.addEventListener('focusin', (event) => getSelection().collapse(event.target, 0), { once: true });
         },
         // A label names its control; one that is no form field by a reference.
         labelFor(label, control) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A blind user with the screen reader Orca and Debian's chromium, by keyboard only, on the
-# served site: the focused Start said at load; the radio chosen by an arrow key said
-# chosen and the check box's new state said once; every solution's dialog said with its
-# caption, text, solution and focused button, all 92 in a row without a pause, and the
-# solution read again while its dialog is open; keys typed before a dialog could be heard
-# held until then and acting in order; in a displayed search at 100 ms the list's newest
-# line said within a second; the board's table keys saying a queen and a row's letter.
+# served site: Start said first at load; the radio chosen by an arrow key said chosen;
+# every solution's dialog said with its caption, text, solution and focused button, all
+# 92 in a row without a pause; keys typed before a dialog could be heard held until then
+# and acting in order, none lost; the check box's new state said once; in a displayed
+# search at 100 ms the focused list's newest line said at least once a second; a dialog's
+# solution read again while it is open; the error box in full; the window's close button
+# ending the program.
 # Expects SITE (the built site folder) and OUT_DIR.
 # shellcheck source=../e2e/lib/orca.sh
 source "$(dirname "$0")/../e2e/lib/orca.sh"
@@ -107,7 +108,7 @@ xdotool key Insert+a
 hear "Fokus-Modus"
 for radio in iterativ rekursiv; do
     [ $radio = iterativ ] && key=Down || key=Up
-    saying $key "*Radioknopf*"
+    saying "$key" "*Radioknopf*"
     echo "$key: $said"
     [[ $said == *"$radio"*"|ausgewählt Radioknopf"* ]] || fail "$radio chosen by $key, said as '$said'"
 done
@@ -170,7 +171,7 @@ while [ "$SECONDS" -lt "$deadline" ]; do
     heard+=("${line#* }")
     [[ ! ${line#* } =~ ^[a-h][1-8]$ ]] || lines+="${line%% *}"$'\n'
 done
-echo "the list's lines said at:" $lines
+echo "the list's lines said at: ${lines//$'\n'/ }"
 awk -v start="$focused" 'NF { gap = $1 - start; if (gap > most) most = gap; start = $1; n++ }
     END { printf "%d lines, the longest wait %.2f s\n", n, most; exit !(n >= 3 && most <= 1.0) }' \
     <<<"$lines" || fail "the list's newest line was not said at least once a second"
@@ -182,7 +183,28 @@ saying Up "*Lösung 1*"
 [[ $said == *"Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."* ]] || fail "Up in the dialog said '$said'"
 saying KP_Enter "*"
 echo "where am I in the dialog: $said"
-saying Return "*Lösung 2*"
-xdotool key Escape
+
+# The error box for a counter that is no number, at the next solution, said in full; its
+# OK ends the search. The focus went back to the list.
+xdotool key Return
+hear "getestete Positionen*"
+tab_to Tab "Lösung Nr.:*"
+xdotool key ctrl+a
+from=${#heard[@]}
+xdotool type abc
+heard_within 120 "'abc' ist kein gültiger Integerwert." || fail "no error box for 'abc'"
+hear "OK Druckknopf."
+said=$(printf '%s|' "${heard[@]:from}")
+echo "the error box: $said"
+[[ $said == *"|achtdamen"*"'abc' ist kein gültiger Integerwert."* ]] ||
+    fail "the error box said as '$said'"
+xdotool key Return
+hear "Lösung Nr.:*"
+
+# The window's close button ends the program with exit code 0.
+tab_to Tab "Schließen Druckknopf."
+xdotool key Return
 hear "Das Programm ist beendet.*"
-echo "Orca said Start at load, the strategies chosen, all 92 solutions' dialogs in full"
+echo "Orca said Start at load, the strategy chosen, all 92 dialogs in full, a dialog before"
+echo "the keys typed ahead acted, the box's state once, the list's newest line, a solution"
+echo "again, the error box; exit code 0"
