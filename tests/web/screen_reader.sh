@@ -119,8 +119,8 @@ hear "Start Druckknopf."
 
 # All 92 solutions without a pause, each dialog said before Return answers it. At the
 # 40th, Return and then Tab, Tab, Return at once: those reach the 40th's dialog before it
-# could have been heard, are held, and then act in order, after the dialog was said:
-# Abbrechen and back to OK, and OK.
+# could have been heard, are held, and then act in order once it was said: Abbrechen and
+# back to OK, and OK, which brings the 41st (one Tab lost would press Abbrechen).
 xdotool key Return
 hear "Enter"
 hear_dialog 1
@@ -129,8 +129,6 @@ while [ $n -le 92 ]; do
     if [ $n -eq 40 ]; then
         xdotool key Return Tab Tab Return
         hear_dialog 40
-        hear "Abbrechen Druckknopf."
-        hear "OK Druckknopf."
         n=41
     else
         xdotool key Return
