@@ -401,31 +401,36 @@ var achtdamen = (globalThis.achtdamen = (() => {
 
     // Keys that reach a dialog before a screen reader could have said it are held, as the
     // desktop's dialog keeps them from acting that early, and act in order once that time
-    // has passed. Those after the key that answers the dialog go on to the next dialog, and
-    // act there in the same way.
+    // has passed. Those after the key that answers the dialog go on to a dialog that opens
+    // within a second, and act there in the same way.
     const heardAfter = 300;
-    let typedAhead = [];
+    const typedAhead = { keys: [], at: -Infinity };
 
     function holdEarlyKeys(dialog) {
         const opened = performance.now();
-        const held = typedAhead.splice(0);
+        const held = opened - typedAhead.at < 1000 ? typedAhead.keys.splice(0) : [];
+        typedAhead.keys = [];
+        // One key at a time, each in a task of its own, so that a screen reader hears where
+        // each one moves the focus; keys that come meanwhile wait behind them.
         const replay = () => {
-            while (held.length > 0) {
-                const early = held.shift();
-                const target = document.activeElement;
-                if (!dialog.isConnected || !dialog.contains(target)) {
-                    return;
-                }
-                const event = new KeyboardEvent('keydown', {
-                    key: early.key, shiftKey: early.shiftKey, bubbles: true, cancelable: true,
-                });
-                const answers = early.key === 'Escape' || (target.tagName === 'BUTTON' && (early.key === 'Enter' || early.key === ' '));
-                if (target.dispatchEvent(event) && answers && early.key !== 'Escape') {
-                    target.click();
-                }
-                if (answers) {
-                    typedAhead = held.splice(0);
-                }
+            const early = held.shift();
+            const target = document.activeElement;
+            if (!dialog.isConnected || !dialog.contains(target)) {
+                held.length = 0;
+                return;
+            }
+            const event = new KeyboardEvent('keydown', {
+                key: early.key, shiftKey: early.shiftKey, bubbles: true, cancelable: true,
+            });
+            const answers = early.key === 'Escape' || (target.tagName === 'BUTTON' && (early.key === 'Enter' || early.key === ' '));
+            if (target.dispatchEvent(event) && answers && early.key !== 'Escape') {
+                target.click();
+            }
+            if (answers) {
+                typedAhead.keys = held.splice(0);
+                typedAhead.at = performance.now();
+            } else if (held.length > 0) {
+                setTimeout(replay, 50);
             }
         };
         const later = () => setTimeout(replay, opened + heardAfter - performance.now());
@@ -433,7 +438,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
             later();
         }
         const hold = (event) => {
-            if (!event.isTrusted || performance.now() - opened >= heardAfter) {
+            if (!event.isTrusted || (performance.now() - opened >= heardAfter && held.length === 0)) {
                 return;
             }
             event.preventDefault();
