@@ -46,21 +46,16 @@ TCheckBox::TCheckBox(TForm* form, const String& name)
 
 void TCheckBox::setText(const String& text)
 {
-    caption_ = text;
     text_.set("textContent", toJs(text));
-}
-
-bool TCheckBox::isChecked() const
-{
-    return input_["checked"].as<bool>();
 }
 
 void TCheckBox::setChecked(bool checked)
 {
-    if (checked == isChecked()) {
+    input_.set("checked", checked);
+    if (checked == checked_) {
         return;
     }
-    input_.set("checked", checked);
+    checked_ = checked;
     onClick_();
 }
 
@@ -69,11 +64,7 @@ void TCheckBox::handle(const std::string& kind, double /*value*/)
     if (kind != "toggle") {
         return;
     }
-    const bool checked = !isChecked();
-    if (spokenStates_.size() == 2) {
-        page().call<void>("announce", toJs(caption_ + String(u8": ") + spokenStates_[checked]));
-    }
-    setChecked(checked);
+    setChecked(!isChecked());
 }
 
 TEdit::TEdit(TForm* form, const String& name) : TControl(form, name, "input")
@@ -152,6 +143,7 @@ void TRadioGroup::setItems(const std::vector<String>& items)
         radio["parentNode"].call<void>("remove");
     }
     radios_.clear();
+    index_ = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         val label = createElement("label");
         val radio = createElement("input");
@@ -167,18 +159,9 @@ void TRadioGroup::setItems(const std::vector<String>& items)
     }
 }
 
-int TRadioGroup::ItemIndex() const
-{
-    for (std::size_t i = 0; i < radios_.size(); ++i) {
-        if (radios_[i]["checked"].as<bool>()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 void TRadioGroup::setItemIndex(int index)
 {
+    index_ = index >= 0 && static_cast<std::size_t>(index) < radios_.size() ? index : -1;
     for (std::size_t i = 0; i < radios_.size(); ++i) {
         radios_[i].set("checked", static_cast<int>(i) == index);
     }

@@ -36,10 +36,12 @@ public:
     TCheckBox(TForm* form, const String& name);
     val focusElement() const override { return input_; }
     void setText(const String& text);
-    // The words for the unticked and the ticked state, which the page announces when the
-    // user changes the state.
-    void setSpokenStates(const std::vector<String>& words) { spokenStates_ = words; }
-    bool isChecked() const;
+    // The desktop's words for the states: the page's box, which shows a click at once, is
+    // said in its new state by the screen reader itself.
+    void setSpokenStates(const std::vector<String>& /*words*/) {}
+    // The state the program sees: the box shows a click at once, and the program sees it
+    // when it handles the click.
+    bool isChecked() const { return checked_; }
     void setChecked(bool checked);
     // Calls the handler whenever the box is ticked or unticked, by the user or the program.
     template <class Form> void OnClick(Form* form, TNotifyEvent<Form> handler)
@@ -51,9 +53,8 @@ public:
 private:
     val input_;
     val text_;
-    String caption_;
-    std::vector<String> spokenStates_;
     NotifyHandler onClick_;
+    bool checked_ = false;
 };
 
 class TEdit : public TControl
@@ -92,12 +93,15 @@ class TRadioGroup : public TControl
 public:
     TRadioGroup(TForm* form, const String& name);
     void setItems(const std::vector<String>& items);
-    int ItemIndex() const;
+    // The item the program sees chosen: a radio shows the user's choice at once, and the
+    // program sees it when it handles the choice.
+    int ItemIndex() const { return index_; }
     void setItemIndex(int index);
     void handle(const std::string& kind, double value) override;
 
 private:
     std::vector<val> radios_;
+    int index_ = -1;
 };
 
 // A range with its tick marks drawn beneath it, as the desktop's slider has them.

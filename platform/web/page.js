@@ -97,12 +97,40 @@ var achtdamen = (globalThis.achtdamen = (() => {
     const pendingLines = new Map();
     let frameRequested = false;
 
+    // While the memo has the focus, its newest line is said through the live region, at
+    // most twice a second, so that a screen reader keeps up with a displayed search.
+    const newest = { text: '', saidAt: -Infinity, timer: null };
+
+    function sayNewest(memo, line) {
+        newest.text = line;
+        if (document.activeElement !== memo || newest.timer !== null) {
+            return;
+        }
+        newest.timer = setTimeout(() => {
+            newest.timer = null;
+            newest.saidAt = performance.now();
+            if (document.activeElement === memo) {
+                say(newest.text);
+            }
+        }, Math.max(0, newest.saidAt + 500 - performance.now()));
+    }
+
+    function say(text) {
+        const live = document.getElementById('announcement');
+        live.textContent = '';
+        // A new node, so that a screen reader announces the same words again.
+        const line = document.createElement('span');
+        line.textContent = text;
+        live.append(line);
+    }
+
     function flushMemo(memo) {
         const lines = pendingLines.get(memo);
         if (lines === undefined || lines.length === 0) {
             return;
         }
         pendingLines.set(memo, []);
+        sayNewest(memo, lines[lines.length - 1]);
         const fragment = document.createDocumentFragment();
         for (const line of lines) {
             const element = document.createElement('div');
@@ -381,15 +409,66 @@ var achtdamen = (globalThis.achtdamen = (() => {
         return Array.from(dialog.querySelectorAll('button:not([tabindex="-1"]):not([hidden])'));
     }
 
-    // The message dialog: one element, filled anew for each message; its answers go to
-    // the target of the message shown.
-    const messageBox = (() => {
-        const box = { target: -1 };
-        const answer = (kind) => () => {
-            if (box.target >= 0) {
-                post(box.target, kind);
+    // Keys that reach a dialog before a screen reader could have said it are held, as the
+    // desktop's dialog keeps them from acting that early, and act in order once that time
+    // has passed. Those after the key that answers the dialog go on to a dialog that opens
+    // within a second, and act there in the same way.
+    const heardAfter = 300;
+    const typedAhead = { keys: [], at: -Infinity };
+
+    function holdEarlyKeys(dialog) {
+        const opened = performance.now();
+        const held = opened - typedAhead.at < 1000 ? typedAhead.keys.splice(0) : [];
+        typedAhead.keys = [];
+        // One key at a time, each in a task of its own, so that a screen reader hears where
+        // each one moves the focus; keys that come meanwhile wait behind them.
+        const replay = () => {
+            const early = held.shift();
+            const target = document.activeElement;
+            if (!dialog.isConnected || !dialog.contains(target)) {
+                held.length = 0;
+                return;
+            }
+            const event = new KeyboardEvent('keydown', {
+                key: early.key, shiftKey: early.shiftKey, bubbles: true, cancelable: true,
+            });
+            const answers = early.key === 'Escape' || (target.tagName === 'BUTTON' && (early.key === 'Enter' || early.key === ' '));
+            if (target.dispatchEvent(event) && answers && early.key !== 'Escape') {
+                target.click();
+            }
+            if (answers) {
+                typedAhead.keys = held.splice(0);
+                typedAhead.at = performance.now();
+            } else if (held.length > 0) {
+                setTimeout(replay, 50);
             }
         };
+        const later = () => setTimeout(replay, opened + heardAfter - performance.now());
+        if (held.length > 0) {
+            later();
+        }
+        const hold = (event) => {
+            if (!event.isTrusted || (performance.now() - opened >= heardAfter && held.length === 0)) {
+                return;
+            }
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            if (event.type === 'keydown') {
+                if (held.length === 0) {
+                    later();
+                }
+                held.push({ key: event.key, shiftKey: event.shiftKey });
+            }
+        };
+        for (const type of ['keydown', 'keypress', 'keyup']) {
+            dialog.addEventListener(type, hold, { capture: true });
+        }
+    }
+
+    // A message dialog: a new element for each message, so that a screen reader hears each
+    // as a new dialog when the focus moves into it; its answers go to the target given.
+    function createMessageBox(target) {
+        const answer = (kind) => () => post(target, kind);
         const dialog = document.createElement('dialog');
         dialog.className = 'msgbox';
         dialog.setAttribute('role', 'alertdialog');
@@ -411,10 +490,11 @@ var achtdamen = (globalThis.achtdamen = (() => {
         icon.setAttribute('aria-hidden', 'true');
         const text = document.createElement('p');
         text.dir = 'ltr';
-        // Only for assistive technology, as the dialog's description.
-        const description = document.createElement('p');
-        description.hidden = true;
-        body.append(icon, text, description);
+        // Not shown, but read with the text and reachable by a screen reader's reading keys
+        // while the dialog is open; the text is also the dialog's description.
+        const description = document.createElement('span');
+        description.className = 'visually-hidden';
+        body.append(icon, text);
         const buttons = document.createElement('div');
         buttons.className = 'buttons';
         const ok = document.createElement('button');
@@ -427,6 +507,19 @@ var achtdamen = (globalThis.achtdamen = (() => {
         cancel.addEventListener('click', answer('cancel'));
         buttons.append(ok, cancel);
         dialog.append(bar, body, buttons);
+        holdEarlyKeys(dialog);
+        // The focus stays in the open dialog: a screen reader that moves its caret over the
+        // dialog's text takes it from the button, and keys would then reach nothing.
+        dialog.addEventListener('focusout', (event) => {
+            const from = event.target;
+            if (event.relatedTarget === null) {
+                setTimeout(() => {
+                    if (dialog.open && from.isConnected && !dialog.contains(document.activeElement)) {
+                        from.focus();
+                    }
+                });
+            }
+        });
         dialog.addEventListener('keydown', (event) => {
             if (event.key === 'Escape') {
                 event.preventDefault();
@@ -440,8 +533,8 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 list[next < 0 ? 0 : next].focus();
             }
         });
-        return Object.assign(box, { dialog, title, icon, text, description, ok, cancel });
-    })();
+        return { dialog, title, icon, text, description, ok, cancel };
+    }
 
     return {
         takeAll() {
@@ -465,18 +558,13 @@ var achtdamen = (globalThis.achtdamen = (() => {
         listen(element, type, target, kind) {
             element.addEventListener(type, () => post(target, kind));
         },
-        // The box changes when the program handles the click, as on the desktop.
+        // The box and the radio show the user's click at once, as the desktop's do; the
+        // program sees it when it handles the click.
         listenToggle(input, target) {
-            input.addEventListener('click', (event) => {
-                event.preventDefault();
-                post(target, 'toggle');
-            });
+            input.addEventListener('click', () => post(target, 'toggle'));
         },
         listenSelect(radio, target, index) {
-            radio.addEventListener('click', (event) => {
-                event.preventDefault();
-                post(target, 'select', index);
-            });
+            radio.addEventListener('click', () => post(target, 'select', index));
         },
         listenRange(range, target) {
             range.addEventListener('input', () => {
@@ -590,12 +678,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
             return Array.from(linesOf(memo)).length;
         },
         announce(text) {
-            const live = document.getElementById('announcement');
-            live.textContent = '';
-            // A new node, so that a screen reader announces the same words again.
-            const line = document.createElement('span');
-            line.textContent = text;
-            live.append(line);
+            say(text);
         },
         // Lines still waiting for a frame go in before a dialog opens or a pause begins, so
         // that what the user, a screen reader and a test read there is every line appended.
@@ -604,29 +687,30 @@ var achtdamen = (globalThis.achtdamen = (() => {
         },
         openDialog(target, caption, message, description, icon, withCancel) {
             flushAll();
-            const dialog = messageBox.dialog;
+            const box = createMessageBox(target);
+            const dialog = box.dialog;
             const id = 'dialog-' + target;
-            messageBox.target = target;
             dialog.id = id;
-            messageBox.title.id = id + '-caption';
-            messageBox.title.textContent = caption;
-            messageBox.icon.className = 'icon ' + icon;
-            messageBox.text.id = id + '-text';
-            messageBox.text.textContent = message;
-            messageBox.description.id = id + '-description';
-            messageBox.description.textContent = description;
-            messageBox.cancel.hidden = !withCancel;
-            dialog.setAttribute('aria-labelledby', messageBox.title.id);
-            dialog.setAttribute('aria-describedby', description !== ''
-                ? messageBox.text.id + ' ' + messageBox.description.id : messageBox.text.id);
+            box.title.id = id + '-caption';
+            box.title.textContent = caption;
+            box.icon.className = 'icon ' + icon;
+            box.text.id = id + '-text';
+            box.text.textContent = message;
+            if (description !== '') {
+                box.description.textContent = ' ' + description;
+                box.text.append(box.description);
+            }
+            box.cancel.hidden = !withCancel;
+            dialog.setAttribute('aria-labelledby', box.title.id);
+            dialog.setAttribute('aria-describedby', box.text.id);
             dialog.returnFocus = document.activeElement;
             modal.open(dialog);
-            messageBox.ok.focus();
+            box.ok.focus();
             return dialog;
         },
         closeDialog(dialog) {
             modal.close(dialog);
-            messageBox.target = -1;
+            dialog.remove();
             const back = dialog.returnFocus;
             dialog.returnFocus = null;
             if (back && back.isConnected && typeof back.focus === 'function') {

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Orca's user customizations for the tests (orca.sh fills in the files): each utterance
-# Orca hands to speech goes to @SPEECH@ as one line, the time in seconds since the epoch,
-# a space and the text; with an events file given, each event Orca queues goes there, with
-# its time, the queue's size after it and its type (asking for more would ask the
-# program, and wait for it).
+# Orca hands to speech, those of a reading of a whole page (Say All) too, goes to @SPEECH@
+# as one line, the time in seconds since the epoch, a space and the text; with an events
+# file given, each event Orca queues goes there, with its time, the queue's size after it
+# and its type (asking for more would ask the program, and wait for it).
 import time
 
 import orca.event_manager
@@ -36,6 +36,19 @@ def _speakCharacterHook(character, acss=None):
     _speakCharacter(character, acss)
 
 
+_sayAll = orca.speech.sayAll
+
+
+def _sayAllHook(utterances, progress):
+    def recorded():
+        for context, acss in utterances:
+            _record(context.utterance)
+            yield context, acss
+
+    _sayAll(recorded(), progress)
+
+
+orca.speech.sayAll = _sayAllHook
 orca.speech._speak = _speakHook
 orca.speech.speakKeyEvent = _speakKeyEventHook
 orca.speech.speakCharacter = _speakCharacterHook

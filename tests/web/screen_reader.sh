@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A blind user with the screen reader Orca and Debian's chromium, by keyboard only, on the
+# served site: Start said first at load; the radio chosen by an arrow key said chosen;
+# every solution's dialog said with its caption, text, solution and focused button, all
+# 92 in a row without a pause; keys typed before a dialog could be heard held until then
+# and acting in order, none lost; the check box's new state said once; in a displayed
+# search at 100 ms the focused list's newest line said at least once a second; a dialog's
+# solution read again while it is open; the error box in full; the window's close button
+# ending the program.
+# Expects SITE (the built site folder) and OUT_DIR.
+# shellcheck source=../e2e/lib/orca.sh
+source "$(dirname "$0")/../e2e/lib/orca.sh"
+orca_namespace "$@"
+# Orca follows the active window, which only a window manager makes active.
+export E2E_WM=openbox
+# shellcheck source=../e2e/lib/xsession.sh
+source "$(dirname "$0")/../e2e/lib/xsession.sh"
+root=$(cd "$e2e_dir/../.." && pwd)
+start_x
+start_orca
+
+server_pid=""
+# The browser ends first, and writes no more into the session's folder.
+end_browser() {
+    if [ -n "$app_pid" ]; then
+        stop "$app_pid"
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=""
+    fi
+    stop "$server_pid"
+    stop_session
+}
+trap end_browser EXIT
+node "$root/platform/web/serve.mjs" "$SITE" >"$work/serve.log" 2>&1 &
+server_pid=$!
+wait_until 10 "the site's address" grep -q 'http://' "$work/serve.log"
+url=$(grep -o 'http://[^ ]*' "$work/serve.log")
+
+# A fresh profile, German (chromium-l10n), its tree given to assistive technology; no
+# network, so nothing of the browser's own that would look for it. Its sandbox refuses
+# root, and without the sandbox a bar would say so above the page.
+as_root=()
+[ "$(id -u)" -ne 0 ] || as_root=(--no-sandbox --test-type)
+LANGUAGE=de LANG=de_DE.UTF-8 chromium "${as_root[@]}" --force-renderer-accessibility \
+    --user-data-dir="$work/profile" --no-first-run --no-default-browser-check \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --disable-features=Translate,MediaRouter --password-store=basic --disable-gpu \
+    --window-size=1000,900 "$url" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# heard_within SECONDS PATTERN: whether Orca says what matches within SECONDS.
+heard_within() {
+    local deadline=$((SECONDS + $1)) line
+    while [ "$SECONDS" -lt "$deadline" ] &&
+        IFS= read -r -t $((deadline - SECONDS > 0 ? deadline - SECONDS : 1)) line <&"$speech_fd"; do
+        heard_at=${line%% *}
+        heard+=("${line#* }")
+        # shellcheck disable=SC2053 # a pattern
+        [[ ${line#* } != $2 ]] || return 0
+    done
+    return 1
+}
+
+# saying KEY LAST: presses the key, waits for Orca to say what matches LAST, and sets
+# said to all it said since, joined by "|".
+saying() {
+    local from=${#heard[@]}
+    xdotool key "$1"
+    hear "$2" >/dev/null
+    said=$(printf '%s|' "${heard[@]:from}")
+}
+
+# At load Orca reads the page from the focus on: Start first, before any other control;
+# its reading, which moves its review along, may end before the page's end.
+hear "Seite hat *"
+from=${#heard[@]}
+hear "Start*"
+for line in "${heard[@]:from:${#heard[@]}-from-1}"; do
+    [[ $line != *Druckknopf* && $line != *Kontrollkästchen* && $line != *Radioknopf* ]] ||
+        fail "at load Orca said '$line' before the focused Start"
+done
+# A key stops that reading, as a user stops it, and Orca moves the focus to where it was.
+xdotool key Control_L
+# Orca's reading may have moved the focus to where it ended: Tab to the check box.
+for _ in $(seq 20); do
+    xdotool key Tab
+    ! heard_within 2 "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt." || break
+done
+
+# hear_dialog N: waits for solution N's dialog and fails unless Orca said it in full
+# before it: the caption, the text with the solution, the focused button.
+hear_dialog() {
+    local from=${#heard[@]} said
+    hear "*Lösung $1: *" >/dev/null
+    hear "OK Druckknopf." >/dev/null
+    said=$(printf '%s|' "${heard[@]:from}")
+    [[ $said == *"Informationen Überschrift Ebene 2.|"*"Weitersuchen?Lösung $1: "* ]] ||
+        fail "solution $1's dialog was not said in full: '$said'"
+    echo "${heard[*]:from}" | grep -o "Lösung $1: [^.]*" | head -n1
+}
+
+# The strategies in focus mode (Orca+A): an arrow key chooses, and Orca says it chosen.
+[[ ${heard[-1]} == "Zeige Suchstrategie"* ]] || fail "Tab did not reach the check box"
+xdotool key Tab
+hear "rekursiv*"
+xdotool key Insert+a
+hear "Fokus-Modus"
+for radio in iterativ rekursiv; do
+    [ $radio = iterativ ] && key=Down || key=Up
+    saying "$key" "*Radioknopf*"
+    echo "$key: $said"
+    [[ $said == *"$radio"*"|ausgewählt Radioknopf"* ]] || fail "$radio chosen by $key, said as '$said'"
+done
+xdotool key Insert+a
+hear "Stöbern-Modus"
+xdotool key shift+Tab shift+Tab
+hear "Start Druckknopf."
+
+# All 92 solutions without a pause, each dialog said before Return answers it. At the
+# 40th, Return and then Tab, Tab, Return at once: those reach the 40th's dialog before it
+# could have been heard, are held, and then act in order once it was said: Abbrechen and
+# back to OK, and OK, which brings the 41st (one Tab lost would press Abbrechen).
+xdotool key Return
+hear "Enter"
+hear_dialog 1
+n=2
+while [ $n -le 92 ]; do
+    if [ $n -eq 40 ]; then
+        xdotool key Return Tab Tab Return
+        hear_dialog 40
+        n=41
+    else
+        xdotool key Return
+    fi
+    hear_dialog "$n"
+    n=$((n + 1))
+done
+
+# The search leaves the focus on the check box.
+xdotool key Return
+hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
+
+tab_to() {
+    for _ in $(seq 20); do
+        xdotool key "$1"
+        ! heard_within 2 "$2" || return 0
+    done
+    fail "$1 did not reach '$2'"
+}
+
+# The check box's new state, said once as the focus goes to Start.
+saying space "Start Druckknopf."
+echo "Space: $said"
+[[ $said == *"|ausgewählt|"* ]] || fail "Space on the check box: '$said'"
+! heard_within 1 "*ausgewählt*" || fail "the check box's state said again: '${heard[-1]}'"
+
+tab_to Tab "Pausenzeit*"
+saying Page_Up "100*"
+tab_to shift+Tab "Start Druckknopf."
+saying Return "Zeige Suchstrategie Kontrollkästchen ausgewählt."
+# The list focused during the search: Orca says its newest line at least once a second.
+tab_to shift+Tab "getestete Positionen*"
+focused=$heard_at
+lines=""
+deadline=$((SECONDS + 4))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    IFS= read -r -t 1 line <&"$speech_fd" || fail "Orca said nothing for a second in the list"
+    heard+=("${line#* }")
+    [[ ! ${line#* } =~ ^[a-h][1-8]$ ]] || lines+="${line%% *}"$'\n'
+done
+echo "the list's lines said at: ${lines//$'\n'/ }"
+awk -v start="$focused" 'NF { gap = $1 - start; if (gap > most) most = gap; start = $1; n++ }
+    END { printf "%d lines, the longest wait %.2f s\n", n, most; exit !(n >= 3 && most <= 1.0) }' \
+    <<<"$lines" || fail "the list's newest line was not said at least once a second"
+
+# The first solution's dialog of the displayed search in full, and its solution again
+# while it is open, by the reading keys.
+hear_dialog 1
+saying Up "*Lösung 1*"
+[[ $said == *"Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."* ]] || fail "Up in the dialog said '$said'"
+saying KP_Enter "*"
+echo "where am I in the dialog: $said"
+
+# The error box for a counter that is no number, at the next solution, said in full; its
+# OK ends the search. The focus went back to the list.
+xdotool key Return
+hear "getestete Positionen*"
+tab_to Tab "Lösung Nr.:*"
+xdotool key ctrl+a
+from=${#heard[@]}
+xdotool type abc
+heard_within 120 "'abc' ist kein gültiger Integerwert." || fail "no error box for 'abc'"
+hear "OK Druckknopf."
+said=$(printf '%s|' "${heard[@]:from}")
+echo "the error box: $said"
+[[ $said == *"|achtdamen"*"'abc' ist kein gültiger Integerwert."* ]] ||
+    fail "the error box said as '$said'"
+xdotool key Return
+hear "Lösung Nr.:*"
+
+# The window's close button ends the program with exit code 0.
+tab_to Tab "Schließen Druckknopf."
+xdotool key Return
+hear "Das Programm ist beendet.*"
+echo "Orca said Start at load, the strategy chosen, all 92 dialogs in full, a dialog before"
+echo "the keys typed ahead acted, the box's state once, the list's newest line, a solution"
+echo "again, the error box; exit code 0"
