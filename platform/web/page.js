@@ -493,7 +493,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
         // Not shown, but read with the text and reachable by a screen reader's reading keys
         // while the dialog is open; the text is also the dialog's description.
         const description = document.createElement('span');
-        description.className = 'visually-hidden';
+        description.className = 'spoken';
         body.append(icon, text);
         const buttons = document.createElement('div');
         buttons.className = 'buttons';
@@ -697,8 +697,8 @@ var achtdamen = (globalThis.achtdamen = (() => {
             box.text.id = id + '-text';
             box.text.textContent = message;
             if (description !== '') {
-                box.description.textContent = ' ' + description;
-                box.text.append(box.description);
+                box.description.textContent = description;
+                box.text.append(' ', box.description);
             }
             box.cancel.hidden = !withCancel;
             dialog.setAttribute('aria-labelledby', box.title.id);

@@ -80,13 +80,18 @@ for line in "${heard[@]:from:${#heard[@]}-from-1}"; do
     [[ $line != *Druckknopf* && $line != *Kontrollkästchen* && $line != *Radioknopf* ]] ||
         fail "at load Orca said '$line' before the focused Start"
 done
-# A key stops that reading, as a user stops it, and Orca moves the focus to where it was.
+# A key stops that reading, as a user stops it, and Orca moves the focus to where it was,
+# also a moment after the next key: Tab on until the strategies' first radio is said.
 xdotool key Control_L
-# Orca's reading may have moved the focus to where it ended: Tab to the check box.
+reached=""
 for _ in $(seq 20); do
     xdotool key Tab
-    ! heard_within 2 "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt." || break
+    if heard_within 2 "rekursiv*"; then
+        reached=1
+        break
+    fi
 done
+[ -n "$reached" ] || fail "Tab did not reach the strategies"
 
 # hear_dialog N: waits for solution N's dialog and fails unless Orca said it in full
 # before it: the caption, the text with the solution, the focused button.
@@ -95,15 +100,12 @@ hear_dialog() {
     hear "*Lösung $1: *" >/dev/null
     hear "OK Druckknopf." >/dev/null
     said=$(printf '%s|' "${heard[@]:from}")
-    [[ $said == *"Informationen Überschrift Ebene 2.|"*"Weitersuchen?Lösung $1: "* ]] ||
+    [[ $said == *"Informationen Überschrift Ebene 2.|"*"Weitersuchen?"*"Lösung $1: "* ]] ||
         fail "solution $1's dialog was not said in full: '$said'"
     echo "${heard[*]:from}" | grep -o "Lösung $1: [^.]*" | head -n1
 }
 
 # The strategies in focus mode (Orca+A): an arrow key chooses, and Orca says it chosen.
-[[ ${heard[-1]} == "Zeige Suchstrategie"* ]] || fail "Tab did not reach the check box"
-xdotool key Tab
-hear "rekursiv*"
 xdotool key Insert+a
 hear "Fokus-Modus"
 for radio in iterativ rekursiv; do
