@@ -34,6 +34,9 @@ if (typeof WebAssembly !== 'object') {
 })();
 
 var achtdamen = (globalThis.achtdamen = (() => {
+    // The key pressed; by its place on the keyboard where the engine does not name it
+    // (WebKitGTK gives Shift+Tab as "Unidentified").
+    const keyName = (event) => (event.key === 'Unidentified' ? event.code : event.key);
     const queue = [];
     let wake = null;
     let describedCount = 0;
@@ -158,7 +161,9 @@ var achtdamen = (globalThis.achtdamen = (() => {
             return;
         }
         const style = getComputedStyle(memo);
-        const measure = fillLine.context || (fillLine.context = new OffscreenCanvas(1, 1).getContext('2d'));
+        // A canvas element where OffscreenCanvas is missing (Safari before 16.4).
+        const canvas = () => (typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1) : document.createElement('canvas'));
+        const measure = fillLine.context || (fillLine.context = canvas().getContext('2d'));
         measure.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
         const sample = text.slice(0, 256);
         const perCharacter = measure.measureText(sample).width / sample.length;
@@ -418,10 +423,10 @@ var achtdamen = (globalThis.achtdamen = (() => {
         buttons.append(ok, cancel);
         dialog.append(bar, body, buttons);
         dialog.addEventListener('keydown', (event) => {
-            if (event.key === 'Escape') {
+            if (keyName(event) === 'Escape') {
                 event.preventDefault();
                 answer('escape')();
-            } else if (event.key === 'Tab') {
+            } else if (keyName(event) === 'Tab') {
                 // Tab stays among the dialog's buttons.
                 const list = focusables(dialog);
                 const at = list.indexOf(document.activeElement);
@@ -480,7 +485,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 ArrowLeft: ['singleStep', -1], ArrowDown: ['singleStep', -1],
             };
             range.addEventListener('keydown', (event) => {
-                const [kind, sign] = steps[event.key] || [];
+                const [kind, sign] = steps[keyName(event)] || [];
                 const step = kind ? Number(range.dataset[kind] || 0) : 0;
                 if (step > 0) {
                     event.preventDefault();
