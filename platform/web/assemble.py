@@ -3,7 +3,8 @@
 """Puts the page together: `site FOLDER` copies it with its parts into a folder for any
 web server; `single FILE` writes one HTML file that holds everything (style, fonts,
 icon, script and WebAssembly), to open from file:// with no server and no network. The
-WebAssembly is stored there compressed (zlib, as base64), and page.js inflates it."""
+WebAssembly is stored there compressed (zlib, as base64), and page.js inflates it (with
+inflate.js, which only the single file holds, where the browser cannot)."""
 
 import argparse
 import base64
@@ -43,6 +44,7 @@ def single(args):
         url = data_url(font, 'font/woff2')
         css = replace_once(css, f'url("fonts/{font.name}")', f'url("{url}")')
     script = pathlib.Path(args.script).read_text(encoding='utf-8').replace('</script', '<\\/script')
+    inflate = pathlib.Path(args.inflate).read_text(encoding='utf-8')
     wasm = zlib.compress(pathlib.Path(args.script).with_suffix('.wasm').read_bytes(), 9)
     packed = base64.b64encode(wasm).decode('ascii')
     html = pathlib.Path(args.html).read_text(encoding='utf-8')
@@ -51,7 +53,7 @@ def single(args):
                         f'href="{data_url(pathlib.Path(args.icon), "image/svg+xml")}"')
     html = replace_once(html, '<script src="achtdamen.js"></script>',
                         f'<script type="application/octet-stream" id="achtdamen-wasm">'
-                        f'{packed}</script>\n<script>\n{script}</script>')
+                        f'{packed}</script>\n<script>\n{inflate}</script>\n<script>\n{script}</script>')
     pathlib.Path(args.output).write_text(html, encoding='utf-8')
 
 
@@ -61,6 +63,7 @@ def main():
     parser.add_argument('output')
     for part in ('html', 'css', 'icon', 'script', 'fonts'):
         parser.add_argument('--' + part, required=True)
+    parser.add_argument('--inflate')
     args = parser.parse_args()
     site(args) if args.mode == 'site' else single(args)
 

@@ -16,17 +16,15 @@ if (typeof WebAssembly !== 'object') {
     if (packed === null) {
         return;
     }
-    if (typeof DecompressionStream !== 'function') {
-        document.getElementById('no-webassembly').hidden = false;
-        throw new Error('DecompressionStream is not available');
-    }
     // eslint-disable-next-line no-undef
     Module.instantiateWasm = (imports, receive) => {
         const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
         packed.remove();
-        const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-        new Response(stream)
-            .arrayBuffer()
+        // Without DecompressionStream (Safari before 16.4), by the single file's own inflate.js.
+        const inflated = typeof DecompressionStream === 'function'
+            ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'))).arrayBuffer()
+            : Promise.resolve(globalThis.achtdamenInflate(bytes));
+        inflated
             .then((wasm) => WebAssembly.instantiate(wasm, imports))
             .then((result) => receive(result.instance, result.module));
         return {};

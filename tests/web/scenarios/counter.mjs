@@ -14,7 +14,7 @@ const counterCases = [
 const okFocus = (page) => page.evaluate(() => {
     const ok = document.querySelector('dialog[open] .buttons button');
     const style = getComputedStyle(ok);
-    return { focused: document.activeElement === ok, outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0 };
+    return [document.activeElement === ok, style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0];
 });
 
 async function closeErrorBox(page) {
@@ -65,7 +65,7 @@ export default [
             await ui.pause(page).focus();
             await page.keyboard.press('Home');
             await ui.dialog(page, 'achtdamen').waitFor();
-            equal(await okFocus(page), { focused: true, outline: true }, "OK's focus and ring");
+            equal(await okFocus(page), [true, true], "OK focused, and its ring");
             const fits = await page.evaluate(() => {
                 const box = document.querySelector('dialog[open]');
                 const message = box.querySelector('p');

@@ -26,8 +26,11 @@ export default [
             await ui.setClipboard(page, 'd1\ne2');
             await page.keyboard.press('Control+V');
             equal(await ui.copiedList(page), 'cd1\ne2', 'the list after a short paste');
-            await page.keyboard.press('Control+Z');
-            equal(await ui.copiedList(page), 'c', 'the list after undoing the short paste');
+            // MiniBrowser binds no key to the editor's undo.
+            if (page.engine !== 'webkit') {
+                await page.keyboard.press('Control+Z');
+                equal(await ui.copiedList(page), 'c', 'the list after undoing the short paste');
+            }
         },
     },
     {
