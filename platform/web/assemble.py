@@ -53,7 +53,8 @@ def single(args):
                         f'href="{data_url(pathlib.Path(args.icon), "image/svg+xml")}"')
     html = replace_once(html, '<script src="achtdamen.js"></script>',
                         f'<script type="application/octet-stream" id="achtdamen-wasm">'
-                        f'{packed}</script>\n<script>\n{inflate}</script>\n<script>\n{script}</script>')
+                        f'{packed}</script>\n<script>\n{inflate}</script>\n'
+                        f'<script>\n{script}</script>')
     pathlib.Path(args.output).write_text(html, encoding='utf-8')
 
 

@@ -101,7 +101,7 @@ globalThis.achtdamenInflate = (input) => {
                 if (symbol < 16) {
                     all.push(symbol);
                 } else {
-                    const [value, repeat] = symbol === 16 ? [all.at(-1), 3 + bits(2)]
+                    const [value, repeat] = symbol === 16 ? [all[all.length - 1], 3 + bits(2)]
                         : symbol === 17 ? [0, 3 + bits(3)] : [0, 11 + bits(7)];
                     all.push(...new Array(repeat).fill(value));
                 }

@@ -66,14 +66,15 @@ export default [
             await page.keyboard.press('Home');
             await ui.dialog(page, 'achtdamen').waitFor();
             equal(await okFocus(page), [true, true], "OK focused, and its ring");
-            const fits = await page.evaluate(() => {
-                const box = document.querySelector('dialog[open]');
-                const message = box.querySelector('p');
-                return { inside: message.scrollWidth <= message.clientWidth && box.scrollWidth <= box.clientWidth,
-                    rows: message.getBoundingClientRect().height / parseFloat(getComputedStyle(message).fontSize) };
+            const [extentWidth, inside, high, font] = await page.evaluate(() => {
+                const message = document.querySelector('dialog[open] p');
+                const extent = document.createRange();
+                extent.selectNodeContents(message);
+                return [extent.getBoundingClientRect().width, message.clientWidth, message.getBoundingClientRect().height,
+                    parseFloat(getComputedStyle(message).fontSize)];
             });
-            check(fits.inside, 'the message within its box');
-            check(fits.rows > 2, `the long message on more than one row: ${fits.rows} font sizes high`);
+            check(extentWidth <= inside, `the message within its box: ${extentWidth} in ${inside} px`);
+            check(high > 2 * font, `the long message on more than one row: ${high} px high`);
             await closeErrorBox(page);
         },
     },

@@ -50,10 +50,18 @@ export default [
         name: 'a long typed line wraps within the list',
         async body(page) {
             await ui.showSearch(page, 0);
+            // The text's own extent, and the list's box, before and after.
+            const measure = () => ui.list(page).evaluate((memo) => {
+                const text = document.createRange();
+                text.selectNodeContents(memo);
+                return [text.getBoundingClientRect().width, memo.clientWidth, memo.getBoundingClientRect().width];
+            });
+            const [, , before] = await measure();
             await ui.list(page).focus();
             await page.keyboard.type('x'.repeat(120));
-            const size = await ui.list(page).evaluate((memo) => ({ scroll: memo.scrollWidth, client: memo.clientWidth, rows: memo.scrollHeight }));
-            check(size.scroll <= size.client, `the line within the list's width: ${size.scroll} in ${size.client} px`);
+            const [text, inside, after] = await measure();
+            check(text <= inside, `the line within the list's width: ${text} in ${inside} px`);
+            equal(after, before, "the list's width");
             equal(await ui.listLines(page), ['x'.repeat(120)], 'the list');
         },
     },
