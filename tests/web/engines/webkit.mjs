@@ -64,8 +64,15 @@ export async function launch({ site, single }) {
     const scratch = mkdtempSync(join(tmpdir(), 'achtdamen-webkit-'));
     const runtime = join(scratch, 'runtime');
     cpSync(site, join(scratch, 'site'), { recursive: true });
+    // The first script goes first in the head: without it no error would be seen.
+    const withProbe = (text, script) => {
+        if (!text.includes('<head>')) {
+            throw new Error('no <head> to put the test\'s first script in');
+        }
+        return text.replace('<head>', `<head>${script}`);
+    };
     const index = join(scratch, 'site', 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', '<head><script src="test-probe.js"></script>'));
+    writeFileSync(index, withProbe(readFileSync(index, 'utf8'), '<script src="test-probe.js"></script>'));
     const singleCopy = join(scratch, 'achtdamen.html');
     const singleText = readFileSync(single, 'utf8');
     const server = await serve(join(scratch, 'site'));
@@ -77,7 +84,12 @@ export async function launch({ site, single }) {
     // Its own process group, ended as a whole by the group's id: the D-Bus session and the driver.
     const driverProcess = spawn('dbus-run-session', ['--', driverProgram, `--port=${port}`],
         { env, stdio: 'ignore', detached: true });
+    let stopped = false;
     const stop = () => {
+        if (stopped) {
+            return;
+        }
+        stopped = true;
         try {
             process.kill(-driverProcess.pid, 'SIGTERM');
         } catch {
@@ -87,6 +99,8 @@ export async function launch({ site, single }) {
         server.close();
         rmSync(scratch, { recursive: true, force: true });
     };
+    // Also when the run ends early.
+    process.once('exit', stop);
     try {
         const deadline = Date.now() + 30000;
         for (;;) {
@@ -117,7 +131,7 @@ export async function launch({ site, single }) {
             async open(url, options = {}) {
                 const first = probe(options.init);
                 writeFileSync(join(scratch, 'site', 'test-probe.js'), first);
-                writeFileSync(singleCopy, singleText.replace('<head>', `<head><script>${first}</script>`));
+                writeFileSync(singleCopy, withProbe(singleText, `<script>${first}</script>`));
                 const page = new EmulatedPage({
                     run: (expression) => driver.executeScript(`return ${expression};`),
                     runScript: (script) => driver.executeScript(script),

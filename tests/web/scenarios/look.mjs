@@ -5,30 +5,37 @@ import { equal, waitUntil } from '../harness.mjs';
 import * as ui from '../page.mjs';
 import { compareWithReference } from '../pictures.mjs';
 
+// An engine may paint a state's text a little after its fonts have loaded (WebKitGTK
+// does): the state is grabbed again until it looks as approved, for some seconds at most.
+async function differenceFromApproved(page, grabs, state, take) {
+    const deadline = Date.now() + 10000;
+    for (;;) {
+        const difference = compareWithReference(await take(), `web-${page.engine}-${state}`, grabs, page.origin);
+        if (difference === null || Date.now() > deadline) {
+            return difference;
+        }
+    }
+}
+
 export default [
     {
         name: 'look: the window at start, during a displayed search and at the first solution, as approved',
         options: { origins: ['file'] },
         async body(page, { grabs }) {
             const window = page.locator('.window');
-            await page.evaluate(() => document.fonts.ready);
-            const taken = [['start', await window.screenshot()]];
+            await waitUntil(page, 'the program started with its fonts', () => document.activeElement?.id === 'StartButton'
+                && document.fonts.status === 'loaded' && [...document.fonts].every((f) => f.status === 'loaded'));
+            const differences = [await differenceFromApproved(page, grabs, 'start', () => window.screenshot())];
             await ui.showSearch(page, 1000);
             await ui.start(page).click();
             await waitUntil(page, 'ten placements', () => document.getElementById('Positionsliste').childNodes.length === 10, null, 60);
-            taken.push(['search', await window.screenshot()]);
+            differences.push(await differenceFromApproved(page, grabs, 'search', () => window.screenshot()));
             await ui.pause(page).focus();
             await page.keyboard.press('Home');
             await ui.waitForDialog(page);
-            taken.push(['solution', await page.screenshot({ clip: await window.boundingBox() })]);
-            const differences = [];
-            for (const [state, grab] of taken) {
-                const difference = compareWithReference(grab, `web-${page.engine}-${state}`, grabs, page.origin);
-                if (difference !== null) {
-                    differences.push(difference);
-                }
-            }
-            equal(differences, [], 'the pictures that differ from the approved ones');
+            differences.push(await differenceFromApproved(page, grabs, 'solution',
+                async () => page.screenshot({ clip: await window.boundingBox() })));
+            equal(differences.filter((d) => d !== null), [], 'the pictures that differ from the approved ones');
         },
     },
 ];

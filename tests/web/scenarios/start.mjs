@@ -90,7 +90,10 @@ export default [
             equal(await page.locator('.window').count(), 0, 'windows without WebAssembly');
             // The page's own check stops its script, and says why.
             await page.finish();
-            equal(page.errors.map((e) => e.replace(/^page error: (Uncaught )?(Error: )?/, '')), ['WebAssembly is not available'], 'errors');
+            // WebKit hides the message of an error from a file:// script ("Script error.").
+            const hidden = page.engine === 'webkit' && page.origin === 'file';
+            equal(page.errors.map((e) => e.replace(/^page error: (Uncaught )?(Error: )?/, '')),
+                [hidden ? 'Script error.' : 'WebAssembly is not available'], 'errors');
             page.errors = [];
         },
     },
