@@ -5,13 +5,14 @@ import { equal, waitUntil } from '../harness.mjs';
 import * as ui from '../page.mjs';
 import { compareWithReference } from '../pictures.mjs';
 
-// An engine may paint a state's text a little after its fonts have loaded (WebKitGTK
-// does): the state is grabbed again until it looks as approved, for some seconds at most.
-async function differenceFromApproved(page, grabs, state, take) {
+// An engine may paint a state a little after its page has it (WebKitGTK paints text after
+// its fonts have loaded): the state is grabbed again until it looks as approved, while it
+// lasts (STILL, read in the page) and for some seconds at most.
+async function differenceFromApproved(page, grabs, state, take, still = () => true) {
     const deadline = Date.now() + 10000;
     for (;;) {
         const difference = compareWithReference(await take(), `web-${page.engine}-${state}`, grabs, page.origin);
-        if (difference === null || Date.now() > deadline) {
+        if (difference === null || Date.now() > deadline || !(await page.evaluate(still))) {
             return difference;
         }
     }
@@ -29,7 +30,8 @@ export default [
             await ui.showSearch(page, 1000);
             await ui.start(page).click();
             await waitUntil(page, 'ten placements', () => document.getElementById('Positionsliste').childNodes.length === 10, null, 60);
-            differences.push(await differenceFromApproved(page, grabs, 'search', () => window.screenshot()));
+            differences.push(await differenceFromApproved(page, grabs, 'search', () => window.screenshot(),
+                () => document.getElementById('Positionsliste').childNodes.length === 10));
             await ui.pause(page).focus();
             await page.keyboard.press('Home');
             await ui.waitForDialog(page);
