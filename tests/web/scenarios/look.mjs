@@ -6,8 +6,9 @@ import * as ui from '../page.mjs';
 import { compareWithReference } from '../pictures.mjs';
 
 // An engine may paint a state a little after its page has it (WebKitGTK paints text after
-// its fonts have loaded): the state is grabbed again until it looks as approved, while it
-// lasts (STILL, read in the page) and for some seconds at most.
+// its fonts have loaded, and fades the list's scroll indicator out a second after it
+// scrolled; its pictures are approved as they end): the state is grabbed again until it
+// looks as approved, while it lasts (STILL, read in the page) and for some seconds at most.
 async function differenceFromApproved(page, grabs, state, take, still = () => true) {
     const deadline = Date.now() + 10000;
     for (;;) {
