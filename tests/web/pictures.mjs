@@ -35,8 +35,8 @@ function differingPixels(approved, grab, steps) {
 }
 
 // Keeps the grab as GRABS/PREFIX-NAME.png and returns what differs from the approved
-// tests/references/NAME.png, or null when it looks the same.
-export function compareWithReference(grab, name, grabs, prefix) {
+// tests/references/NAME.png (more than ALLOWED pixels), or null when it looks the same.
+export function compareWithReference(grab, name, grabs, prefix, allowed = allowedPixels) {
     mkdirSync(grabs, { recursive: true });
     const kept = join(grabs, `${prefix}-${name}`);
     writeFileSync(`${kept}.png`, grab);
@@ -49,7 +49,7 @@ export function compareWithReference(grab, name, grabs, prefix) {
         if (diff) {
             writeFileSync(`${kept}.diff.png`, diff);
         }
-        result = count < 0 ? 'size' : `${count > allowedPixels ? 'differs' : 'same'} ${count}`;
+        result = count < 0 ? 'size' : `${count > allowed ? 'differs' : 'same'} ${count}`;
     }
     writeFileSync(`${kept}.result`, `${result}\n`);
     return result.startsWith('same') ? null

@@ -9,10 +9,13 @@ import { compareWithReference } from '../pictures.mjs';
 // its fonts have loaded, and fades the list's scroll indicator out a second after it
 // scrolled; its pictures are approved as they end): the state is grabbed again until it
 // looks as approved, while it lasts (STILL, read in the page) and for some seconds at most.
+// WebKitGTK's software rasteriser smooths the slider's thumb and the dialog's edges a
+// little differently from run to run (up to 61 pixels seen): its pictures allow 100.
 async function differenceFromApproved(page, grabs, state, take, still = () => true) {
     const deadline = Date.now() + 10000;
+    const allowed = page.engine === 'webkit' ? 100 : undefined;
     for (;;) {
-        const difference = compareWithReference(await take(), `web-${page.engine}-${state}`, grabs, page.origin);
+        const difference = compareWithReference(await take(), `web-${page.engine}-${state}`, grabs, page.origin, allowed);
         if (difference === null || Date.now() > deadline || !(await page.evaluate(still))) {
             return difference;
         }
