@@ -5,8 +5,9 @@ web server, with its manifest and its service worker, which keeps the files of t
 build (named by a hash of them) for offline use; `single FILE` writes one HTML file that
 holds everything (style, fonts, icon, scripts and WebAssembly), to open from file://
 with no server and no network. The WebAssembly is stored there compressed (zlib, as
-base64), and page.js inflates it. Either refuses a script that evaluates text as code,
-which a server's Content-Security-Policy forbids."""
+base64), and page.js inflates it (with inflate.js, which only the single file holds,
+where the browser cannot). Either refuses a script that evaluates text as code, which a
+server's Content-Security-Policy forbids."""
 
 import argparse
 import base64
@@ -68,6 +69,7 @@ def single(args):
         css = replace_once(css, f'url("fonts/{font.name}")', f'url("{url}")')
     script = script_text(args.script).replace('</script', '<\\/script')
     loader = script_text(args.loader).replace('</script', '<\\/script')
+    inflate = script_text(args.inflate).replace('</script', '<\\/script')
     wasm = zlib.compress(pathlib.Path(args.script).with_suffix('.wasm').read_bytes(), 9)
     packed = base64.b64encode(wasm).decode('ascii')
     html = pathlib.Path(args.html).read_text(encoding='utf-8')
@@ -79,7 +81,8 @@ def single(args):
                         f'href="{data_url(pathlib.Path(args.icon), "image/svg+xml")}"')
     html = replace_once(html, '<script src="achtdamen.js"></script>',
                         f'<script type="application/octet-stream" id="achtdamen-wasm">'
-                        f'{packed}</script>\n<script>\n{script}</script>')
+                        f'{packed}</script>\n<script>\n{inflate}</script>\n'
+                        f'<script>\n{script}</script>')
     pathlib.Path(args.output).write_text(html, encoding='utf-8')
 
 
@@ -89,6 +92,7 @@ def main():
     parser.add_argument('output')
     for part in ('html', 'css', 'icon', 'loader', 'manifest', 'worker', 'script', 'fonts'):
         parser.add_argument('--' + part, required=True)
+    parser.add_argument('--inflate')
     args = parser.parse_args()
     site(args) if args.mode == 'site' else single(args)
 

@@ -18,10 +18,6 @@ if (typeof WebAssembly !== 'object') {
 // the page (loader.js).
 (() => {
     const packed = document.getElementById('achtdamen-wasm');
-    if (packed !== null && typeof DecompressionStream !== 'function') {
-        document.getElementById('no-webassembly').hidden = false;
-        throw new Error('DecompressionStream is not available');
-    }
     const file = 'achtdamen.wasm';
     const load = () => {
         if (packed === null) {
@@ -34,8 +30,10 @@ if (typeof WebAssembly !== 'object') {
         }
         const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
         packed.remove();
-        const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-        return new Response(stream).arrayBuffer();
+        // Without DecompressionStream (Safari before 16.4), by the single file's own inflate.js.
+        return typeof DecompressionStream === 'function'
+            ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'))).arrayBuffer()
+            : Promise.resolve(globalThis.achtdamenInflate(bytes));
     };
     Module.instantiateWasm = (imports, receive) => {
         load()
@@ -49,6 +47,9 @@ if (typeof WebAssembly !== 'object') {
 })();
 
 var achtdamen = (globalThis.achtdamen = (() => {
+    // The key pressed; by its place on the keyboard where the engine does not name it
+    // (WebKitGTK gives Shift+Tab as "Unidentified").
+    const keyName = (event) => (event.key === 'Unidentified' ? event.code : event.key);
     const queue = [];
     let wake = null;
     let describedCount = 0;
@@ -197,7 +198,9 @@ var achtdamen = (globalThis.achtdamen = (() => {
             return;
         }
         const style = getComputedStyle(memo);
-        const measure = fillLine.context || (fillLine.context = new OffscreenCanvas(1, 1).getContext('2d'));
+        // A canvas element where OffscreenCanvas is missing (Safari before 16.4).
+        const canvas = () => (typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1) : document.createElement('canvas'));
+        const measure = fillLine.context || (fillLine.context = canvas().getContext('2d'));
         measure.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
         const sample = text.slice(0, 256);
         const perCharacter = measure.measureText(sample).width / sample.length;
@@ -457,7 +460,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 if (held.length === 0) {
                     later();
                 }
-                held.push({ key: event.key, shiftKey: event.shiftKey });
+                held.push({ key: keyName(event), shiftKey: event.shiftKey });
             }
         };
         for (const type of ['keydown', 'keypress', 'keyup']) {
@@ -521,10 +524,10 @@ var achtdamen = (globalThis.achtdamen = (() => {
             }
         });
         dialog.addEventListener('keydown', (event) => {
-            if (event.key === 'Escape') {
+            if (keyName(event) === 'Escape') {
                 event.preventDefault();
                 answer('escape')();
-            } else if (event.key === 'Tab') {
+            } else if (keyName(event) === 'Tab') {
                 // Tab stays among the dialog's buttons.
                 const list = focusables(dialog);
                 const at = list.indexOf(document.activeElement);
@@ -578,7 +581,7 @@ var achtdamen = (globalThis.achtdamen = (() => {
                 ArrowLeft: ['singleStep', -1], ArrowDown: ['singleStep', -1],
             };
             range.addEventListener('keydown', (event) => {
-                const [kind, sign] = steps[event.key] || [];
+                const [kind, sign] = steps[keyName(event)] || [];
                 const step = kind ? Number(range.dataset[kind] || 0) : 0;
                 if (step > 0) {
                     event.preventDefault();

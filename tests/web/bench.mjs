@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The browser edition's benchmark, in Debian's chromium, headless: each figure the median
-// of repeated runs, beside its baseline or goal. Prints a table; asserts nothing.
-// `node bench.mjs SITE_FOLDER SINGLE_FILE [DESKTOP_BENCH]`: with the desktop's benchmark
-// program, the displayed run is timed in rounds, one desktop run (offscreen) and one
-// browser run each, so that both meet the same load of the machine. With BENCH_MARKDOWN
+// The browser edition's benchmark: each figure the median of repeated runs, beside its
+// baseline or goal. Prints a table; asserts nothing. `node bench.mjs SITE_FOLDER SINGLE_FILE
+// [DESKTOP_BENCH]`: the displayed run is timed in each engine (chromium, firefox-esr,
+// WebKitGTK; BENCH_ENGINES chooses some) in rounds, each one desktop run (offscreen, with
+// the desktop's benchmark program) and one run in each engine, so that all meet the same
+// load of the machine; the other figures are chromium's, headless. With BENCH_MARKDOWN
 // naming a file, the table is also appended to it in Markdown, as the desktop's are.
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launch, openPage, waitUntil } from './harness.mjs';
+import { engineNames, launchEngine, waitUntil } from './harness.mjs';
 import * as ui from './page.mjs';
 
 const [site, single, desktopBench] = process.argv.slice(2);
@@ -23,17 +24,20 @@ const row = (figure, runs, value, baseline, goal) => {
     console.error(`# ${rows.at(-1).join(' | ')}`);
 };
 
-const browser = await launch();
-// Closes a page, then its context: the page's work ends before its context goes.
-const done = async (page) => {
-    await page.close();
-    await page.context().close();
-};
+const engines = (process.env.BENCH_ENGINES || engineNames.join(' ')).split(/[ ,]+/).filter(Boolean);
+const browsers = {};
+for (const engine of new Set(['chromium', ...engines])) {
+    browsers[engine] = await launchEngine(engine, { site, single });
+    console.error(`# ${browsers[engine].version}`);
+}
+const browser = browsers.chromium;
+const openPage = (chosen, address) => chosen.open(address);
+const done = (page) => page.dispose();
 
 // A whole displayed run at pause 0, every dialog answered at once inside the page, as soon
 // as it opens; only that change is watched, not the list's new lines.
-async function displayedRun() {
-    const page = await openPage(browser, url);
+async function displayedRun(engine) {
+    const page = await openPage(browsers[engine], url);
     await ui.showSearch(page, 0);
     const ms = await page.evaluate(() => new Promise((done) => {
         const list = document.getElementById('Positionsliste');
@@ -64,19 +68,23 @@ function desktopRun() {
     }
     return Number(figures[1]);
 }
-const runs = [];
+const runs = Object.fromEntries(engines.map((engine) => [engine, []]));
 const desktops = [];
 for (let i = 0; i < 9; ++i) {
     if (desktopBench) {
         desktops.push(desktopRun());
     }
-    runs.push(await displayedRun());
+    for (const engine of engines) {
+        runs[engine].push(await displayedRun(engine));
+    }
 }
-row('displayed run at pause 0, per placement, us', runs.length, median(runs),
-    desktopBench ? median(desktops) : 0, '<= 1.0 x desktop (dialogs included)');
-if (desktopBench) {
-    const ratios = runs.map((us, i) => us / desktops[i]);
-    row('the same, each round\'s ratio to the desktop\'s', ratios.length, median(ratios), 0, '<= 1.0');
+for (const engine of engines) {
+    row(`displayed run at pause 0, per placement, us (${engine})`, runs[engine].length, median(runs[engine]),
+        desktopBench ? median(desktops) : 0, '<= 1.0 x desktop (dialogs included)');
+    if (desktopBench) {
+        const ratios = runs[engine].map((us, i) => us / desktops[i]);
+        row(`the same, each round's ratio to the desktop's (${engine})`, ratios.length, median(ratios), 0, '<= 1.0');
+    }
 }
 
 // From navigation to the first paint, which is the window's, from file://.
@@ -158,7 +166,9 @@ for (const [what, text] of [
     }
     row(`a 1 MB paste into the list (${what}), ms`, times.length, median(times), 0, '<= 1000 ms');
 }
-await browser.close();
+for (const each of Object.values(browsers)) {
+    await each.close();
+}
 
 const widths = rows[0].map((_, c) => Math.max(...rows.map((r) => r[c].length), ['figure', 'runs', 'median', 'baseline', 'ratio', 'goal'][c].length));
 const line = (cells) => cells.map((cell, c) => (c === 0 || c === 5 ? cell.padEnd(widths[c]) : cell.padStart(widths[c]))).join('  ');
@@ -166,7 +176,7 @@ console.log(line(['figure', 'runs', 'median', 'baseline', 'ratio', 'goal']));
 rows.forEach((r) => console.log(line(r)));
 if (process.env.BENCH_MARKDOWN) {
     const cells = (r) => `| ${r.join(' | ').replaceAll('<=', '≤')} |\n`;
-    appendFileSync(process.env.BENCH_MARKDOWN, `\n**The browser edition, chromium headless**\n\n${
+    appendFileSync(process.env.BENCH_MARKDOWN, `\n**The browser edition: the displayed run in each engine, the rest in chromium headless**\n\n${
         cells(['figure', 'runs', 'median', 'baseline', 'ratio', 'goal'])}|---|--:|--:|--:|--:|---|\n${
         rows.map(cells).join('')}`);
 }

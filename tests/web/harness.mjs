@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-// What the browser tests share: Debian's chromium, headless, through playwright-core; a
-// page that fails its test when it throws or logs an error; the accessibility tree as the
-// browser gives it to assistive technology (CDP); waits for conditions with a deadline.
-import { chromium } from 'playwright-core';
+// What the browser tests share: the engines (each an adapter in engines/ that opens pages
+// with one API, the part of playwright's Page the scenarios use); checks that fail a test;
+// the accessibility tree as chromium gives it to assistive technology (CDP); waits for
+// conditions with a deadline.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 
-export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+export const engineNames = ['chromium', 'firefox', 'webkit'];
 
-export function launch() {
-    return chromium.launch({
-        executablePath: chromiumPath,
-        // Chromium's sandbox refuses root; no GPU in a headless run.
-        args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--font-render-hinting=none'],
-    });
+// Starts ENGINE; PATHS (the site's folder and the single file) for an engine that serves
+// copies of its own.
+export async function launchEngine(engine, paths) {
+    const adapter = await import(`./engines/${engine}.mjs`);
+    return adapter.launch(paths);
 }
 
 export class Failure extends Error {}
@@ -22,36 +23,17 @@ export function check(condition, message) {
     }
 }
 
+// Long values are shown by their length and first characters.
+const shown = (json) => (json === undefined || json.length <= 300 ? json : `${json.slice(0, 120)}… (${json.length} characters)`);
+
 export function equal(actual, expected, what) {
     const a = JSON.stringify(actual);
     const e = JSON.stringify(expected);
-    check(a === e, `${what}: expected ${e}, got ${a}`);
-}
-
-// A page of its own context; errors and error messages of the page are collected, and
-// the test fails with them unless it expects them.
-export async function openPage(browser, url, options = {}) {
-    const context = await browser.newContext({
-        viewport: { width: 1024, height: 768 },
-        locale: 'de-DE',
-        javaScriptEnabled: options.javaScript !== false,
-    });
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', (error) => page.errors.push(`page error: ${error.message}`));
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            page.errors.push(`console error: ${message.text()}`);
-        }
-    });
-    if (options.init) {
-        await page.addInitScript(options.init);
-    }
-    await page.goto(url);
-    return page;
+    check(a === e, `${what}: expected ${shown(e)}, got ${shown(a)}`);
 }
 
 export async function axTree(page) {
+    check(page.engine === 'chromium', 'the accessibility tree is read in chromium only');
     const session = await page.context().newCDPSession(page);
     const { nodes } = await session.send('Accessibility.getFullAXTree');
     await session.detach();
@@ -71,10 +53,38 @@ export async function axNode(page, role, name) {
     return matches[0];
 }
 
+// The open dialog's description: from the accessibility tree in chromium, elsewhere from the
+// elements its aria-describedby names, as the tree computes it.
+export async function dialogDescription(page, name) {
+    if (page.engine === 'chromium') {
+        return (await axNode(page, 'alertdialog', name)).description;
+    }
+    return page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        return (dialog?.getAttribute('aria-describedby') ?? '').split(/\s+/)
+            .map((id) => document.getElementById(id)?.textContent ?? '').join(' ').trim();
+    });
+}
+
 export async function waitUntil(page, what, condition, argument, seconds = 30) {
     try {
         await page.waitForFunction(condition, argument, { timeout: seconds * 1000, polling: 10 });
     } catch (error) {
         throw new Failure(`${what}: not within ${seconds} s (${error.message.split('\n')[0]})`);
     }
+}
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+export async function axeViolations(page) {
+    await page.evaluate(axeSource);
+    return page.evaluate(async () => {
+        const result = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join('; ')}`);
+    });
+}
+
+export async function expectNoViolations(page, where) {
+    equal(await axeViolations(page), [], `axe-core's violations ${where}`);
+    return where;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program's page as a user sees it: its controls found by role and accessible name,
-// and what it shows.
-import { check, equal, waitUntil } from './harness.mjs';
+// The program's page as a user sees it, in any engine: its controls found by role and
+// accessible name, and what it shows.
+import { check, dialogDescription, equal, waitUntil } from './harness.mjs';
 
 export const list = (page) => page.getByRole('textbox', { name: 'getestete Positionen:' });
 export const counter = (page) => page.getByRole('textbox', { name: 'Lösung Nr.:' });
@@ -17,9 +17,18 @@ export const dialog = (page, name) => page.getByRole('alertdialog', { name });
 // assistive technology, not from the eye.
 const shown = (page, role, name) => page.getByRole(role, { name, includeHidden: true }).filter({ visible: true });
 
+// The list's lines, read from its line elements: innerText ends lines differently in each
+// engine. Waits for the list to be shown.
 export async function listLines(page) {
-    const text = await shown(page, 'textbox', 'getestete Positionen:').innerText();
-    return text === '' ? [] : text.split('\n');
+    await shown(page, 'textbox', 'getestete Positionen:').waitFor();
+    return page.evaluate(() => {
+        const lines = [];
+        for (const child of document.getElementById('Positionsliste').childNodes) {
+            lines.push(...(child.classList?.contains('lines') ? Array.from(child.childNodes) : [child]));
+        }
+        const texts = lines.map((line) => line.textContent);
+        return texts.length === 1 && texts[0] === '' ? [] : texts;
+    });
 }
 
 export const counterValue = (page) => shown(page, 'textbox', 'Lösung Nr.:').inputValue();
@@ -85,4 +94,72 @@ export function validSolution(text) {
     return columns.every(
         (c, i) => c >= 1 && c <= 8 && columns.every((d, j) => i === j || (c !== d && Math.abs(c - d) !== Math.abs(i - j)))
     );
+}
+
+// Answers the solution dialogs from the one open (or coming) with Enter, up to the last;
+// returns their descriptions.
+export async function answerDialogs(page, last, answered = 0) {
+    const descriptions = [];
+    let id = await openDialogId(page);
+    if (answered > 0) {
+        await page.keyboard.press('Enter');
+    } else {
+        id = null;
+    }
+    for (let n = answered + 1; n <= last; ++n) {
+        id = await waitForDialog(page, id);
+        descriptions.push(await dialogDescription(page, 'Informationen'));
+        await page.keyboard.press('Enter');
+    }
+    await waitUntil(page, 'the search ended', () => document.querySelector('dialog[open]') === null);
+    return descriptions;
+}
+
+// A whole displayed search from Start, every dialog answered; its dialogs' descriptions.
+export async function runToEnd(page) {
+    const descriptions = await answerDialogs(page, 92);
+    await waitForSearchEnd(page);
+    return descriptions;
+}
+
+// Starts a search held in a long pause at its first placement, for typing into the counter.
+export async function holdAtFirstPlacement(page) {
+    await emptyList(page);
+    await pause(page).focus();
+    await page.keyboard.press('End');
+    await start(page).click();
+    await waitUntil(page, 'a placement listed', () => document.getElementById('Positionsliste').childNodes.length === 1);
+}
+
+// Puts TEXT on the clipboard through a copy of the engine's own (Ctrl+C), whose data the
+// test gives: the same in every engine, without the clipboard API's permissions.
+export async function setClipboard(page, text) {
+    await page.evaluate((data) => addEventListener('copy', (event) => {
+        event.clipboardData.setData('text/plain', data);
+        event.preventDefault();
+        event.stopImmediatePropagation();
+    }, { capture: true, once: true }), text);
+    await page.keyboard.press('Control+C');
+}
+
+// What the page puts on the clipboard when the keys CHORD copy or cut.
+export async function copiedBy(page, chord) {
+    await page.evaluate(() => {
+        globalThis.copiedText = undefined;
+        for (const type of ['copy', 'cut']) {
+            addEventListener(type, (event) => {
+                globalThis.copiedText = event.clipboardData.getData('text/plain');
+            }, { once: true });
+        }
+    });
+    await page.keyboard.press(chord);
+    await waitUntil(page, `a copy by ${chord}`, () => globalThis.copiedText !== undefined);
+    return page.evaluate(() => globalThis.copiedText);
+}
+
+// What the list holds, as copying all of it gives it.
+export async function copiedList(page) {
+    await list(page).focus();
+    await page.keyboard.press('Control+A');
+    return copiedBy(page, 'Control+C');
 }

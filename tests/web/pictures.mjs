@@ -8,59 +8,35 @@
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { decode, encode } from './png.mjs';
 
 const references = fileURLToPath(new URL('../references/', import.meta.url));
 const channelSteps = 16;
 const allowedPixels = 50;
 
-// Counts the differing pixels of two PNGs in a blank page of the browser's, and draws
-// the difference picture there.
-async function differingPixels(browser, approved, grab, steps) {
-    const context = await browser.newContext();
-    try {
-        const page = await context.newPage();
-        return await page.evaluate(async ([a, b, limit]) => {
-            const decode = async (base64) => {
-                const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
-                const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-                const context2d = canvas.getContext('2d');
-                context2d.drawImage(bitmap, 0, 0);
-                return { canvas, context2d, data: context2d.getImageData(0, 0, bitmap.width, bitmap.height) };
-            };
-            const [old, now] = await Promise.all([decode(a), decode(b)]);
-            if (old.data.width !== now.data.width || old.data.height !== now.data.height) {
-                return { count: -1 };
-            }
-            const diff = old.context2d.createImageData(old.data.width, old.data.height);
-            let count = 0;
-            for (let i = 0; i < old.data.data.length; i += 4) {
-                let differs = false;
-                for (let c = 0; c < 4; ++c) {
-                    differs ||= Math.abs(old.data.data[i + c] - now.data.data[i + c]) >= limit;
-                }
-                count += differs ? 1 : 0;
-                diff.data.set(differs ? [255, 0, 0, 255]
-                    : [0, 1, 2].map((c) => 255 - (255 - old.data.data[i + c]) / 4).concat(255), i);
-            }
-            if (count === 0) {
-                return { count };
-            }
-            old.context2d.putImageData(diff, 0, 0);
-            const bytes = new Uint8Array(await (await old.canvas.convertToBlob({ type: 'image/png' })).arrayBuffer());
-            let binary = '';
-            for (let at = 0; at < bytes.length; at += 0x8000) {
-                binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-            }
-            return { count, diff: btoa(binary) };
-        }, [approved.toString('base64'), grab.toString('base64'), steps]);
-    } finally {
-        await context.close();
+// Counts the differing pixels of two PNGs, and draws the difference picture.
+function differingPixels(approved, grab, steps) {
+    const old = decode(approved);
+    const now = decode(grab);
+    if (old.width !== now.width || old.height !== now.height) {
+        return { count: -1 };
     }
+    const diff = Buffer.alloc(old.pixels.length);
+    let count = 0;
+    for (let i = 0; i < old.pixels.length; i += 4) {
+        let differs = false;
+        for (let c = 0; c < 4; ++c) {
+            differs ||= Math.abs(old.pixels[i + c] - now.pixels[i + c]) >= steps;
+        }
+        count += differs ? 1 : 0;
+        diff.set(differs ? [255, 0, 0, 255] : [0, 1, 2].map((c) => 255 - (255 - old.pixels[i + c]) / 4).concat(255), i);
+    }
+    return { count, diff: count === 0 ? null : encode({ width: old.width, height: old.height, pixels: diff }) };
 }
 
 // Keeps the grab as GRABS/PREFIX-NAME.png and returns what differs from the approved
-// tests/references/NAME.png, or null when it looks the same.
-export async function compareWithReference(browser, grab, name, grabs, prefix) {
+// tests/references/NAME.png (more than ALLOWED pixels), or null when it looks the same.
+export function compareWithReference(grab, name, grabs, prefix, allowed = allowedPixels) {
     mkdirSync(grabs, { recursive: true });
     const kept = join(grabs, `${prefix}-${name}`);
     writeFileSync(`${kept}.png`, grab);
@@ -69,11 +45,11 @@ export async function compareWithReference(browser, grab, name, grabs, prefix) {
     if (!existsSync(approvedPath)) {
         result = 'new';
     } else {
-        const { count, diff } = await differingPixels(browser, readFileSync(approvedPath), grab, channelSteps);
+        const { count, diff } = differingPixels(readFileSync(approvedPath), grab, channelSteps);
         if (diff) {
-            writeFileSync(`${kept}.diff.png`, Buffer.from(diff, 'base64'));
+            writeFileSync(`${kept}.diff.png`, diff);
         }
-        result = count < 0 ? 'size' : `${count > allowedPixels ? 'differs' : 'same'} ${count}`;
+        result = count < 0 ? 'size' : `${count > allowed ? 'differs' : 'same'} ${count}`;
     }
     writeFileSync(`${kept}.result`, `${result}\n`);
     return result.startsWith('same') ? null

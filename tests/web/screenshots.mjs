@@ -2,12 +2,12 @@
 // Takes the browser edition's pictures for docs/: at start, during a displayed search
 // and at the first solution with its dialog. `node screenshots.mjs SINGLE_FILE FOLDER`.
 import { pathToFileURL } from 'node:url';
-import { launch, openPage, waitUntil } from './harness.mjs';
+import { launchEngine, waitUntil } from './harness.mjs';
 import * as ui from './page.mjs';
 
 const [single, folder] = process.argv.slice(2);
-const browser = await launch();
-const page = await openPage(browser, pathToFileURL(single).href);
+const browser = await launchEngine('chromium');
+const page = await browser.open(pathToFileURL(single).href);
 const window = page.locator('.window');
 await page.evaluate(() => document.fonts.ready);
 await window.screenshot({ path: `${folder}/web-start.png` });

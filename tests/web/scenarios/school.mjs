@@ -10,15 +10,16 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../../../platform/web/serve.mjs';
-import { check, chromiumPath, equal, Failure, waitUntil } from '../harness.mjs';
+import { executable as chromiumPath } from '../engines/chromium.mjs';
+import { check, equal, Failure, waitUntil } from '../harness.mjs';
 import * as ui from '../page.mjs';
 
 const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
-// The built site: the runner's first argument.
-function siteFolder() {
-    const folder = resolve(process.argv[2] ?? '');
-    check(existsSync(join(folder, 'index.html')), `the site folder as the runner's first argument, got ${folder}`);
+// The built site, as the runner gives it to the scenarios.
+function siteFolder(context) {
+    const folder = resolve(context.site ?? '');
+    check(existsSync(join(folder, 'index.html')), `the site folder from the runner, got ${folder}`);
     return folder;
 }
 
@@ -144,8 +145,8 @@ const boxOf = (locator) => locator.boundingBox();
 export default [
     {
         name: 'a strict server: under its Content-Security-Policy the program starts and runs to its first dialog',
-        body: async (page) => {
-            const strict = await pageOn(page, address(await serverFor(page, siteFolder(), { headers: { 'Content-Security-Policy': strictPolicy } })));
+        body: async (page, context) => {
+            const strict = await pageOn(page, address(await serverFor(page, siteFolder(context), { headers: { 'Content-Security-Policy': strictPolicy } })));
             await windowShown(strict);
             await ui.start(strict).click();
             await ui.dialog(strict, 'Informationen').waitFor();
@@ -155,8 +156,8 @@ export default [
     },
     ...['achtdamen.wasm', 'achtdamen.js'].map((file) => ({
         name: `a server without ${file}: the page names the file in German`,
-        body: async (page) => {
-            const url = address(await serverFor(page, siteFolder(), { headers: { 'Content-Security-Policy': strictPolicy }, refuse: [`/${file}`] }));
+        body: async (page, context) => {
+            const url = address(await serverFor(page, siteFolder(context), { headers: { 'Content-Security-Policy': strictPolicy }, refuse: [`/${file}`] }));
             const strict = await pageOn(page, url);
             const notice = strict.getByRole('alert');
             await waitUntil(strict, 'the notice shown', () => document.getElementById('not-loaded')?.hidden === false);
@@ -170,8 +171,8 @@ export default [
     })),
     {
         name: 'a server without loader.js: the program runs without it',
-        body: async (page) => {
-            const strict = await pageOn(page, address(await serverFor(page, siteFolder(), { refuse: ['/loader.js'] })));
+        body: async (page, context) => {
+            const strict = await pageOn(page, address(await serverFor(page, siteFolder(context), { refuse: ['/loader.js'] })));
             await windowShown(strict);
             check(await strict.getByText('braucht JavaScript').isHidden(), 'the sentence for no JavaScript is hidden');
             expectErrors(page, [/404/]);
@@ -180,8 +181,8 @@ export default [
     },
     {
         name: "the site opened from a folder: runs, or says in German to open achtdamen.html",
-        body: async (page) => {
-            await page.goto(pathToFileURL(join(siteFolder(), 'index.html')).href);
+        body: async (page, context) => {
+            await page.goto(pathToFileURL(join(siteFolder(context), 'index.html')).href);
             await Promise.race([windowShown(page), page.getByRole('alert').waitFor()]);
             if ((await page.locator('.window').count()) === 0) {
                 const text = await page.getByRole('alert').textContent();
@@ -267,10 +268,10 @@ export default [
     },
     {
         name: 'offline: a visited site starts without network; a new build reaches the user at the next visit',
-        body: async (page) => {
+        body: async (page, context) => {
             const folder = mkdtempSync(join(tmpdir(), 'achtdamen-site-'));
             page.context().once('close', () => rmSync(folder, { recursive: true, force: true }));
-            cpSync(siteFolder(), folder, { recursive: true });
+            cpSync(siteFolder(context), folder, { recursive: true });
             const server = await serverFor(page, folder);
             const visitor = await pageOn(page, address(server));
             await windowShown(visitor);

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// What the user does during a displayed search: kept, and handled in order at the
+// program's next handling of messages, as on the desktop.
+import { check, equal, expectNoViolations, waitUntil } from '../harness.mjs';
+import * as ui from '../page.mjs';
+
+const listText = () => Array.from(document.getElementById('Positionsliste').childNodes, (n) => n.textContent).join('\n');
+const announced = (page) => page.evaluate(() => document.getElementById('announcement').textContent);
+
+export default [
+    {
+        name: 'input during a pause: clicks, keys and typing reach the controls in order at the next handling',
+        async body(page) {
+            await ui.showSearch(page, 1000);
+            equal(await announced(page), 'Zeige Suchstrategie: ausgewählt', 'what ticking announced');
+            await ui.start(page).click();
+            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await expectNoViolations(page, 'during a displayed search');
+            // Typed at the end of the list during the pause: it stands between this placement's
+            // line and the next one's.
+            await ui.list(page).focus();
+            await page.keyboard.press('Control+End');
+            await page.keyboard.type('XY');
+            await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length === 2);
+            equal(await page.evaluate(listText), 'a1XY\nb3', 'the list with the typed text');
+            // Two clicks on the box in one pause: it is unticked and ticked again, in that order, at
+            // the next handling; until then it shows what it showed.
+            await waitUntil(page, 'the third placement listed', () => document.getElementById('Positionsliste').lastChild?.textContent === 'c5');
+            await ui.display(page).click();
+            await ui.display(page).click();
+            check(await ui.display(page).isChecked(), 'the box before the next handling');
+            equal(await page.evaluate(listText), 'a1XY\nb3\nc5', 'the list before the next handling');
+            // Unticking emptied the list; ticking showed it again, and this placement's line went in.
+            await waitUntil(page, 'the list emptied and refilled',
+                () => document.getElementById('Positionsliste').childNodes.length === 1 && document.getElementById('Positionsliste').textContent === 'd2');
+            equal(await ui.listLines(page), ['d2'], 'the list after both clicks');
+            check(await ui.display(page).isChecked(), 'the box after both clicks');
+            // A key press in a pause: Space on the box unticks it at the next handling.
+            await ui.display(page).focus();
+            await page.keyboard.press('Space');
+            await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+            check(!(await ui.display(page).isChecked()), 'the box after Space');
+            equal(await announced(page), 'Zeige Suchstrategie: nicht ausgewählt', 'what unticking announced');
+            // Without display the search runs to its first solution.
+            await ui.waitForDialog(page);
+            equal(await ui.counterValue(page), '1', 'the counter');
+        },
+    },
+    {
+        // Both clicks in one task of the page, so surely in one pause.
+        name: 'input during a pause: two strategies chosen in one pause, the later one counts',
+        async body(page) {
+            await ui.showSearch(page, 1000);
+            await ui.start(page).click();
+            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            const lines = await page.evaluate(() => {
+                const radio = (name) => Array.from(document.querySelectorAll('input[type=radio]'))
+                    .find((r) => r.labels[0].textContent.trim() === name);
+                radio('iterativ').click();
+                radio('rekursiv').click();
+                return document.getElementById('Positionsliste').childNodes.length;
+            });
+            equal(lines, 1, 'placements before the clicks were done');
+            await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length === 2);
+            check(await ui.strategy(page, 'rekursiv').isChecked(), 'rekursiv chosen after the pause');
+            check(!(await ui.strategy(page, 'iterativ').isChecked()), 'iterativ not chosen after the pause');
+        },
+    },
+    {
+        // The click is made in the pause that begins as the solution's last queen is listed;
+        // the program handles it when the dialog is answered.
+        name: 'input during a pause: a click in the pause before a solution is handled after OK',
+        async body(page) {
+            await ui.showSearch(page, 20);
+            await page.evaluate(() => {
+                const list = document.getElementById('Positionsliste');
+                const box = document.getElementById('SuchCheckbox');
+                new MutationObserver((_, observer) => {
+                    if (list.childNodes.length >= 113) {
+                        observer.disconnect();
+                        globalThis.clickedOpen = document.querySelector('dialog[open]') !== null;
+                        box.click();
+                    }
+                }).observe(list, { childList: true });
+            });
+            await ui.start(page).click();
+            const first = await ui.waitForDialog(page);
+            equal(await page.evaluate(() => globalThis.clickedOpen), false, 'a dialog open at the click');
+            check(await page.evaluate(() => document.getElementById('SuchCheckbox').checked), 'the box while the dialog is open');
+            await page.keyboard.press('Enter');
+            await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+            check(!(await ui.display(page).isChecked()), 'the box after OK');
+            await ui.waitForDialog(page, first);
+            equal(await ui.counterValue(page), '2', 'the counter');
+        },
+    },
+    {
+        name: 'Start during a displayed search starts no second search inside it',
+        async body(page) {
+            await ui.showSearch(page, 1000);
+            await ui.start(page).click();
+            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await ui.start(page).click();
+            await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length >= 2);
+            equal((await ui.listLines(page)).slice(0, 2), ['a1', 'b3'], 'the first two lines');
+        },
+    },
+];
