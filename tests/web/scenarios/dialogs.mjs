@@ -24,12 +24,12 @@ export default [
             }
             equal(await ui.dialog(page, 'Informationen').count(), 1, 'one dialog named "Informationen"');
             await expectNoViolations(page, 'in the solution dialog');
-            const focused = [await page.evaluate(() => document.activeElement.textContent)];
-            for (const key of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+            equal(await page.evaluate(() => document.activeElement.textContent), 'OK', 'the focus as the dialog opens');
+            // Keys that come before the dialog could have been heard act a moment later.
+            for (const [key, next] of [['Tab', 'Abbrechen'], ['Tab', 'OK'], ['Shift+Tab', 'Abbrechen'], ['Shift+Tab', 'OK'], ['Shift+Tab', 'Abbrechen']]) {
                 await page.keyboard.press(key);
-                focused.push(await page.evaluate(() => document.activeElement.textContent));
+                await waitUntil(page, `${key} within the dialog to ${next}`, (name) => document.activeElement.textContent === name, next);
             }
-            equal(focused, ['OK', 'Abbrechen', 'OK', 'Abbrechen', 'OK', 'Abbrechen'], 'Tab within the dialog');
             await page.keyboard.press('Tab');
             await page.keyboard.press('Enter');
             await ui.waitForDialog(page, first);

@@ -12,7 +12,9 @@ export default [
         name: 'input during a pause: clicks, keys and typing reach the controls in order at the next handling',
         async body(page) {
             await ui.showSearch(page, 1000);
-            equal(await announced(page), 'Zeige Suchstrategie: ausgewählt', 'what ticking announced');
+            // The box says its new state itself, at once; nothing says it a second time.
+            check(await ui.display(page).isChecked(), 'the box after ticking');
+            check(!(await announced(page)).includes('Suchstrategie'), 'the box announced besides its own state');
             await ui.start(page).click();
             await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
             await expectNoViolations(page, 'during a displayed search');
@@ -23,8 +25,8 @@ export default [
             await page.keyboard.type('XY');
             await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length === 2);
             equal(await page.evaluate(listText), 'a1XY\nb3', 'the list with the typed text');
-            // Two clicks on the box in one pause: it is unticked and ticked again, in that order, at
-            // the next handling; until then it shows what it showed.
+            // Two clicks on the box in one pause: it shows each at once, and the program unticks
+            // and ticks it again, in that order, at the next handling.
             await waitUntil(page, 'the third placement listed', () => document.getElementById('Positionsliste').lastChild?.textContent === 'c5');
             await ui.display(page).click();
             await ui.display(page).click();
@@ -40,7 +42,7 @@ export default [
             await page.keyboard.press('Space');
             await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
             check(!(await ui.display(page).isChecked()), 'the box after Space');
-            equal(await announced(page), 'Zeige Suchstrategie: nicht ausgewählt', 'what unticking announced');
+            check(!(await announced(page)).includes('Suchstrategie'), 'the box announced besides its own state');
             // Without display the search runs to its first solution.
             await ui.waitForDialog(page);
             equal(await ui.counterValue(page), '1', 'the counter');
@@ -86,7 +88,9 @@ export default [
             await ui.start(page).click();
             const first = await ui.waitForDialog(page);
             equal(await page.evaluate(() => globalThis.clickedOpen), false, 'a dialog open at the click');
-            check(await page.evaluate(() => document.getElementById('SuchCheckbox').checked), 'the box while the dialog is open');
+            // The box shows the click at once; the program handles it only after OK.
+            check(!(await page.evaluate(() => document.getElementById('SuchCheckbox').checked)), 'the box while the dialog is open');
+            check(await page.evaluate(() => !document.getElementById('Positionsliste').hidden), 'the list while the dialog is open');
             await page.keyboard.press('Enter');
             await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
             check(!(await ui.display(page).isChecked()), 'the box after OK');
