@@ -142,7 +142,9 @@ opened=$((${#heard[@]} - 1))
 hear "Weitersuchen?"
 hear "OK Druckknopf."
 hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
-# Orca's "where am I" (the keypad's Enter) says the solution again.
+# Orca's "where am I" (the keypad's Enter) says the solution again, once Orca has taken
+# the dialog's OK for its focus, which it may do only after saying the dialog.
+wait_until 20 "Orca's focus on the dialog's OK" orca_focus_on "push button" OK
 xdotool key KP_Enter
 hear "OK Druckknopf Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 app_ended && fail "Tab and Enter at the dialog's first moment ended the program"
