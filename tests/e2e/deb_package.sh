@@ -14,26 +14,30 @@ source "$(dirname "$0")/lib/xsession.sh"
 # shellcheck source=../../scripts/debian-chroot.sh
 source "$e2e_dir/../../scripts/debian-chroot.sh"
 
-# in_background WHAT LOG COMMAND...: runs the command in a process group of its own, which
-# the end of the test stops should it still run, and ends its log with how long it took;
-# its process group's id in job.
+# in_background WHAT LOG COMMAND...: runs the command in a process group of its own (as
+# job control makes one for each job), which the end of the test stops should it still
+# run, and ends its log with how long it took; its id in job.
 groups=()
 in_background() {
     local what=$1 log=$2
     shift 2
+    set -m
     # shellcheck disable=SC2016 # the inner shell's
-    setsid bash -c 'started=$SECONDS; "$@"; code=$?
+    bash -c 'started=$SECONDS; "$@"; code=$?
         echo "$0: $((SECONDS - started)) s"; exit "$code"' "$what" "$@" >"$log" 2>&1 &
     job=$!
+    set +m
     groups+=("-$job")
 }
 trap 'stop "${groups[@]}"; stop_session' EXIT
 
 # The roots to build in and of a fresh machine, where they are missing.
+started=$SECONDS
 debian_chroot buildd >"$work/roots.log" 2>&1 || fail "the build root: $(tail -n 30 "$work/roots.log")"
 debian_chroot important >"$work/roots.log" 2>&1 ||
     fail "the fresh machine's root: $(tail -n 30 "$work/roots.log")"
 fresh_root=$debian_root
+echo "the Debian 12 roots: $((SECONDS - started)) s"
 
 # Both clones build this commit, whatever is committed meanwhile, side by side.
 commit=$(git -C "$SOURCE_DIR" rev-parse HEAD)
@@ -75,7 +79,7 @@ cp "$out"/*.deb "$lib_dir/fresh_install.sh" "$e2e_dir/../../scripts/xvfb.sh" "$f
 in_background "a fresh Debian 12 root: install, start, purge" "$fresh/log" \
     unshare --map-root-user --map-users="$(debian_subid_start uid),1,65535" \
     --map-groups="$(debian_subid_start gid),1,65535" --mount --propagation private --pid \
-    --fork sh -c 'tar -x -C "$1" -f "$2" && mkdir -p "$1/dev" "$1/proc" &&
+    --fork sh -c 'tar -x -C "$1" -f "$2" --exclude=./dev/* && mkdir -p "$1/dev" "$1/proc" &&
         mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" &&
         chroot "$1" /debs/fresh_install.sh
         code=$?
