@@ -16,15 +16,16 @@ source "$e2e_dir/../../scripts/debian-chroot.sh"
 
 # in_background WHAT LOG COMMAND...: runs the command in a process group of its own (as
 # job control makes one for each job), which the end of the test stops should it still
-# run, and ends its log with how long it took; its id in job.
+# run; how long it took goes to LOG.took; its id in job.
 groups=()
 in_background() {
     local what=$1 log=$2
     shift 2
     set -m
-    # shellcheck disable=SC2016 # the inner shell's
-    bash -c 'started=$SECONDS; "$@"; code=$?
-        echo "$0: $((SECONDS - started)) s"; exit "$code"' "$what" "$@" >"$log" 2>&1 &
+    # shellcheck disable=SC2016,SC2094 # the inner shell's; the log is only named to it
+    bash -c 'log=$1 started=$SECONDS; shift; "$@"; code=$?
+        echo "$0: $((SECONDS - started)) s" >"$log.took"; exit "$code"' "$what" "$log" "$@" \
+        >"$log" 2>&1 &
     job=$!
     set +m
     groups+=("-$job")
@@ -53,7 +54,7 @@ done
 for i in "${!clones[@]}"; do
     wait "${builds[i]}" ||
         fail "scripts/package in ${clones[i]}: $(tail -n 40 "$work/package-${clones[i]}.log")"
-    tail -n 1 "$work/package-${clones[i]}.log"
+    cat "$work/package-${clones[i]}.log.took"
 done
 out=$work/first/build-deb/out
 for file in "$out"/*.deb "$out"/*.dsc "$out"/*.tar.*; do
@@ -135,9 +136,9 @@ close_window "$main" "the unpacked program, closed"
 echo "the unpacked program started and ended with exit code 0"
 
 wait "$autopkgtest" || fail "autopkgtest: $(tail -n 30 "$work/autopkgtest.log")"
-tail -n 1 "$work/autopkgtest.log"
+cat "$work/autopkgtest.log.took"
 cat "$work/first/build-deb/autopkgtest/summary"
 ! grep -qv ' PASS$' "$work/first/build-deb/autopkgtest/summary" || fail "a test did not pass"
 
 wait "$fresh_install" || fail "on a fresh Debian 12 root: $(tail -n 30 "$fresh/log")"
-cat "$fresh/log"
+cat "$fresh/log" "$fresh/log.took"
