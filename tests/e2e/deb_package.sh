@@ -35,9 +35,10 @@ trap 'stop "${groups[@]}"; stop_session' EXIT
 # The roots to build in and of a fresh machine, where they are missing.
 started=$SECONDS
 debian_chroot buildd >"$work/roots.log" 2>&1 || fail "the build root: $(tail -n 30 "$work/roots.log")"
-debian_chroot important >"$work/roots.log" 2>&1 ||
+debian_chroot important >>"$work/roots.log" 2>&1 ||
     fail "the fresh machine's root: $(tail -n 30 "$work/roots.log")"
 fresh_root=$debian_root
+grep -v '^I: ' "$work/roots.log" || true
 echo "the Debian 12 roots: $((SECONDS - started)) s"
 
 # Both clones build this commit, whatever is committed meanwhile, side by side.
