@@ -73,7 +73,7 @@ autopkgtest=$job
 # A fresh machine: the root that debootstrap makes, unpacked in a user namespace of its
 # own that maps this user to root and the user's ids of /etc/subuid to the root's other
 # ids, with mount and PID namespaces of its own, and removed there again once nothing is
-# mounted in it.
+# mounted in it. The root's own PATH, which a normal user's lacks.
 fresh=$work/fresh
 mkdir -p "$fresh/root/debs"
 cp "$out"/*.deb "$lib_dir/fresh_install.sh" "$e2e_dir/../../scripts/xvfb.sh" "$fresh/root/debs/"
@@ -83,7 +83,7 @@ in_background "a fresh Debian 12 root: install, start, purge" "$fresh/log" \
     --map-groups="$(debian_subid_start gid),1,65535" --mount --propagation private --pid \
     --fork sh -c 'tar -x -C "$1" -f "$2" --exclude=./dev/* && mkdir -p "$1/dev" "$1/proc" &&
         mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" &&
-        chroot "$1" /debs/fresh_install.sh
+        env PATH=/usr/sbin:/usr/bin:/sbin:/bin /usr/sbin/chroot "$1" /debs/fresh_install.sh
         code=$?
         umount -R "$1/dev" 2>/dev/null; umount "$1/proc" 2>/dev/null
         if ! mountpoint -q "$1/dev" && ! mountpoint -q "$1/proc"; then
