@@ -73,7 +73,7 @@ autopkgtest=$job
 # A fresh machine: the root that debootstrap makes, unpacked in a user namespace of its
 # own that maps this user to root and the user's ids of /etc/subuid to the root's other
 # ids, with mount and PID namespaces of its own, and removed there again once nothing is
-# mounted in it. The root's own PATH, which a normal user's lacks.
+# mounted in it; chroot runs with root's PATH, which a normal user's lacks.
 fresh=$work/fresh
 mkdir -p "$fresh/root/debs"
 cp "$out"/*.deb "$lib_dir/fresh_install.sh" "$e2e_dir/../../scripts/xvfb.sh" "$fresh/root/debs/"
