@@ -36,13 +36,13 @@ debian_sources() {
     echo "$found"
 }
 
-# Prints the apt options of the machine's proxies, one a line, for mmdebstrap's --aptopt.
+# Prints the apt options of the machine's proxies (Acquire::http::Proxy and
+# Acquire::https::Proxy, also those for single hosts), one a line, for mmdebstrap's
+# --aptopt.
 debian_proxies() {
-    local scheme value
+    local scheme
     for scheme in http https; do
-        value=$(apt-config dump --no-empty --format '%v' "Acquire::$scheme::Proxy" 2>/dev/null |
-            head -n1)
-        [ -z "$value" ] || echo "Acquire::$scheme::Proxy \"$value\";"
+        apt-config dump --no-empty --format '%f "%v";%n' "Acquire::$scheme::Proxy" 2>/dev/null
     done
 }
 
