@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -83,6 +84,8 @@ private slots:
     void anyTheme_data();
     void anyTheme();
     void focusUpwardsComesIntoView();
+    void barsReachEveryControl_data();
+    void barsReachEveryControl();
     void wheelScrollsAlongTheOnlyBar_data();
     void wheelScrollsAlongTheOnlyBar();
     void dialogNeitherWidensNorScrolls();
@@ -201,6 +204,66 @@ void WindowTest::focusUpwardsComesIntoView()
     QTRY_VERIFY2(
         form_->rect().contains(QRect(counter->mapTo(form_.get(), QPoint()), counter->size())),
         qPrintable(QStringLiteral("counter at %1,%2").arg(counter->x()).arg(counter->y())));
+}
+
+void WindowTest::barsReachEveryControl_data()
+{
+    // How much narrower and lower than its controls the view is; negative: wider, higher.
+    QTest::addColumn<QSize>("shortBy");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QTest::newRow("fits exactly") << QSize(0, 0) << false << false;
+    QTest::newRow("a pixel too narrow, room below for its bar") << QSize(1, -bar) << true << false;
+    QTest::newRow("a pixel too low, room beside for its bar") << QSize(-bar, 1) << false << true;
+    QTest::newRow("a pixel too narrow, then too low for its bar")
+        << QSize(1, 1 - bar) << true << true;
+    QTest::newRow("a pixel too low, then too narrow for its bar")
+        << QSize(1 - bar, 1) << true << true;
+    QTest::newRow("a pixel too small both ways") << QSize(1, 1) << true << true;
+}
+
+// A view smaller than its controls shows the bars it needs, also the one that only the
+// other's room makes needed, and they scroll as far as the controls' last pixel.
+void WindowTest::barsReachEveryControl()
+{
+    QFETCH(QSize, shortBy);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    show(QSize(2000, 2000));
+    // The form's own controls are named; its bars and their corner are not.
+    const auto controls = [this] {
+        QRect all;
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && !control->objectName().isEmpty() &&
+                qobject_cast<QScrollBar*>(control) == nullptr) {
+                all |= control->geometry();
+            }
+        }
+        return all;
+    };
+    const QRect extent = controls();
+    form_->resize(QSize(extent.right() + 1, extent.bottom() + 1) - shortBy);
+    QScrollBar* bars[2] = {};
+    QRect port = form_->rect();
+    for (QScrollBar* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        bars[bar->orientation() == Qt::Horizontal ? 0 : 1] = bar;
+        if (bar->isVisible()) {
+            port &= bar->orientation() == Qt::Vertical ? QRect(0, 0, bar->x(), port.height())
+                                                       : QRect(0, 0, port.width(), bar->y());
+            bar->setValue(bar->maximum());
+        }
+    }
+    QVERIFY(bars[0] != nullptr && bars[1] != nullptr);
+    QCOMPARE(bars[0]->isVisible(), horizontal);
+    QCOMPARE(bars[1]->isVisible(), vertical);
+    const QRect scrolled = controls();
+    QVERIFY2(port.contains(scrolled.bottomRight()),
+             qPrintable(QStringLiteral("controls to %1,%2 in a view of %3x%4")
+                            .arg(scrolled.right())
+                            .arg(scrolled.bottom())
+                            .arg(port.width())
+                            .arg(port.height())));
 }
 
 void WindowTest::wheelScrollsAlongTheOnlyBar_data()

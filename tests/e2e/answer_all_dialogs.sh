@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Enter answers each of the 92 dialogs; then the program waits with an empty board, the
-# main window has the keyboard again, and Enter on Start starts a new search.
+# Enter answers each of the 92 dialogs, and an Enter that the main window gets while a
+# dialog is open answers none; then the program waits with an empty board, the main
+# window has the keyboard again, and Enter on Start starts a new search.
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 start_x
@@ -10,6 +11,17 @@ dialog=$(start_search)
 # The marks are painted while the dialog handles its messages.
 wait_until 10 "marks at the first solution" queen_on_board "$main"
 screenshot "$main" first-solution.png
+
+# An Enter sent to the main window while the dialog has the keyboard is not for the
+# dialog. The program reads its keys in order: once a Tab sent to the dialog after it has
+# moved the dialog's focus to Abbrechen, that Enter has been handled.
+wait_until 10 "keyboard focus on the first dialog" has_focus "$dialog"
+xdotool key --window "$main" Return
+xdotool key --window "$dialog" Tab 2>/dev/null || fail "an Enter in the main window closed the dialog"
+on_cancel() { [[ $(atspi focused) == *" push button Abbrechen" ]]; }
+wait_until 10 "focus on Abbrechen in the first dialog (was it answered?)" on_cancel
+[ "$(atspi text text "Lösung Nr.:")" = 1 ] || fail "an Enter in the main window answered the dialog"
+key_in "$dialog" shift+Tab
 
 for _ in $(seq 2 92); do
     key_in "$dialog" Return

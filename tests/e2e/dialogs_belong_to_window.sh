@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The solution dialog and the error box are dialogs of the main window: WM_TRANSIENT_FOR
-# names it, their hints ask for neither minimising nor maximising, the window manager
-# offers no maximising and minimises the main window with them, they stand centred on
-# the screen, and the main window has the keyboard again once they close.
+# names it, their hints ask for closing but neither minimising nor maximising, the window
+# manager (openbox, mutter) offers closing but no maximising, openbox minimises the main
+# window with them, they stand centred on the screen, and the main window has the
+# keyboard again once they close.
 # shellcheck source=lib/xsession.sh
 source "$(dirname "$0")/lib/xsession.sh"
 
@@ -23,13 +24,15 @@ check_dialog() {
         # dialog minimises the window it belongs to with it (see below).
         [[ $actions != *MAXIMIZE* ]] || fail "$what: can be maximised"
     fi
-    # Its hints ask for neither minimising nor maximising: _MOTIF_WM_HINTS functions
+    # Its hints ask for neither minimising nor maximising, but for closing: _MOTIF_WM_HINTS
+    # functions listed one by one (without MWM_FUNC_ALL, 1), with MWM_FUNC_CLOSE (32) and
     # without MWM_FUNC_MINIMIZE (8) and MWM_FUNC_MAXIMIZE (16), decorations without
-    # their buttons (32, 64).
+    # their buttons (32, 64). Openbox offers closing whatever the hints say, mutter not.
     motif=$(xprop -id "$dialog" _MOTIF_WM_HINTS)
     echo "$what: $motif"
     [[ $motif =~ =\ *0x([0-9a-f]+),\ *0x([0-9a-f]+),\ *0x([0-9a-f]+) ]] ||
         fail "$what: no _MOTIF_WM_HINTS"
+    (((0x${BASH_REMATCH[2]} & 0x21) == 0x20)) || fail "$what: its hints allow no closing"
     (((0x${BASH_REMATCH[2]} & 0x18) == 0 && (0x${BASH_REMATCH[3]} & 0x60) == 0)) ||
         fail "$what: its hints allow minimising or maximising"
     # Its client area centred on the screen, to a pixel or two.
@@ -61,8 +64,9 @@ key_in "$dialog" Return
 key_in "$main" shift+Tab shift+Tab ctrl+a x
 box=$(wait_for_window '^achtdamen$' 30)
 check_dialog "$box" "error box"
-if [ -n "${E2E_WM:-}" ]; then
-    # Minimised, the box takes the main window with it, and both come back together.
+if [ "${E2E_WM:-}" = openbox ]; then
+    # Minimised, the box takes the main window with it, and both come back together
+    # (mutter offers no minimising of a dialog: see minimise_with_dialog.sh).
     xdotool windowminimize "$box"
     wait_until 10 "main window minimised with the box" is_iconic "$main"
     xdotool windowactivate "$box"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Without a usable display the program ends with exit code 1 and one German line on
 # standard error naming each display it tried, and no other: no abort, no advice to
-# reinstall. By default it tries X11 and then Wayland; QT_QPA_PLATFORM chooses one.
+# reinstall. By default it tries X11 and then Wayland; QT_QPA_PLATFORM chooses one, and
+# a platform that Qt does not know is named as such.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -47,3 +48,5 @@ check "" "Anzeige.*DISPLAY ist nicht gesetzt" Wayland QT_QPA_PLATFORM=xcb
 check ":$number" "Keine Verbindung zur Wayland-Anzeige ${open}nowhere-7${close} möglich" ":$number\|DISPLAY" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-7
 check "" "Wayland-Anzeige ${open}wayland-0${close}" "DISPLAY" QT_QPA_PLATFORM=wayland
+check ":$number" "^[^:]*: Keine grafische Oberfläche verfügbar (Qt-Plattform ${open}nosuch${close})\.$" \
+    "Verbindung" QT_QPA_PLATFORM=nosuch

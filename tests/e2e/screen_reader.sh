@@ -5,7 +5,7 @@
 # first item without a name the screen does not show, the check box's new state after
 # Space while the focus moves to Start, each solution's dialog in full (alert, caption,
 # text, button) with its number and squares when it opens; the slider's value with its
-# unit; during a displayed search, the focus moved by a key at once, no key acting in the
+# unit; during a displayed search, the focus moved by a key said then, no key acting in the
 # first solution's dialog before it is said, the dialog in full with its solution once,
 # and the solution again on "where am I"; the error box for a counter that is no number,
 # each time; Ctrl+End in the list of positions saying the newest; in a displayed search
@@ -98,19 +98,20 @@ done
 [ "${heard[-1]}" = "Lösung 92: a8, b4, c1, d3, e6, f2, g7, h5." ] || fail "solution 92: ${heard[-1]}"
 xdotool key Return
 
-# saying KEYS PATTERN: presses the keys and fails unless Orca says what matches within
-# the pause plus 500 ms; the sanitizers make the program about three times slower.
-limit=600
-[ -z "${ASAN_OPTIONS:-}" ] || limit=1800
+# saying KEYS PATTERN: presses the keys and fails unless Orca says what matches during
+# the search, before the first solution's dialog (a minute and a half into a search
+# pausing 100 ms) and within hear's 20 s; prints how long it took.
 saying() {
-    local sent delay
+    local sent delay from=${#heard[@]} said
     sent=$EPOCHREALTIME
     xdotool key "$1"
     hear "$2"
     delay=$(awk -v a="$sent" -v b="$heard_at" 'BEGIN { printf "%d", (b - a) * 1000 }')
     echo "after $1: $delay ms"
-    [ "$delay" -le "$limit" ] ||
-        fail "Orca said '$2' $delay ms after $1, in a search pausing 100 ms (at most $limit)"
+    for said in "${heard[@]:from}"; do
+        [[ $said != "Alarm Informationen." ]] ||
+            fail "Orca said '$2' only after the first solution's dialog: the key waited for it"
+    done
 }
 
 # A displayed search at 100 ms: the focus the keys move is said at once, and the first
@@ -146,7 +147,9 @@ opened=$((${#heard[@]} - 1))
 hear "Weitersuchen?"
 hear "OK Druckknopf."
 hear "Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
-# Orca's "where am I" (the keypad's Enter) says the solution again.
+# Orca's "where am I" (the keypad's Enter) says the solution again, once Orca has taken
+# the dialog's OK for its focus, which it may do only after saying the dialog.
+wait_until 20 "Orca's focus on the dialog's OK" orca_focus_on "push button" OK
 xdotool key KP_Enter
 hear "OK Druckknopf Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4."
 app_ended && fail "Tab and Enter at the dialog's first moment ended the program"

@@ -20,6 +20,7 @@ orca_namespace() {
 speech_log=""
 speech_fd=""
 orca_pid=""
+orca_focus=""
 
 # Starts Orca with a home of its own, so that its settings and speech-dispatcher's stay
 # in the test's folder. Without a sound server speech-dispatcher could not open its
@@ -42,7 +43,9 @@ END
     rm -f "$speech_log"
     : >"$speech_log"
     mkdir -p "$HOME/.local/share/orca"
-    sed -e "s|@SPEECH@|$speech_log|" -e "s|@EVENTS@|${ORCA_EVENTS:-}|" \
+    orca_focus=$work/orca-focus
+    : >"$orca_focus"
+    sed -e "s|@SPEECH@|$speech_log|" -e "s|@FOCUS@|$orca_focus|" -e "s|@EVENTS@|${ORCA_EVENTS:-}|" \
         "$lib_dir/orca_hook.py" >"$HOME/.local/share/orca/orca-customizations.py"
     orca >"$work/orca.out" 2>&1 &
     # shellcheck disable=SC2034 # read by the tests
@@ -83,4 +86,11 @@ hear() {
         [ -s "$log" ] && { echo "--- $log:"; tail -n 20 "$log"; } >&2
     done
     fail "Orca did not say '$pattern'"
+}
+
+# Whether Orca's focus, what its "where am I" reads, is the program's control of role $1
+# and name $2 (as atspi.py names them); the last focus in seen.
+orca_focus_on() {
+    seen=$(tail -n 1 "$orca_focus" | cut -d' ' -f2-)
+    [ "$seen" = "$1|$2" ]
 }

@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Orca's user customizations for the tests (orca.sh fills in the files): each utterance
 # Orca hands to speech, those of a reading of a whole page (Say All) too, goes to @SPEECH@
-# as one line, the time in seconds since the epoch, a space and the text; with an events
-# file given, each event Orca queues goes there, with its time, the queue's size after it
-# and its type (asking for more would ask the program, and wait for it).
+# as one line, the time in seconds since the epoch, a space and the text; each object Orca
+# takes as the focus goes to @FOCUS@, its role and name (empty when Orca clears it), as
+# Orca's "where am I" reads it; with an events file given, each event Orca queues goes
+# there, with its time, the queue's size after it and its type (asking for more would ask
+# the program, and wait for it).
 import time
 
 import orca.event_manager
+import orca.orca
+import orca.orca_state
 import orca.speech
 
 _speech = open("@SPEECH@", "a", buffering=1, encoding="utf-8")
@@ -49,6 +53,23 @@ def _sayAllHook(utterances, progress):
 
 
 orca.speech.sayAll = _sayAllHook
+
+
+_focus = open("@FOCUS@", "a", buffering=1, encoding="utf-8")
+_setLocusOfFocus = orca.orca.setLocusOfFocus
+
+
+def _setLocusOfFocusHook(event, obj, *args, **kwargs):
+    _setLocusOfFocus(event, obj, *args, **kwargs)
+    focus = orca.orca_state.locusOfFocus
+    try:
+        said = "%s|%s" % (focus.getRoleName(), focus.name) if focus else ""
+    except Exception:
+        said = ""
+    _focus.write("%.3f %s\n" % (time.time(), said))
+
+
+orca.orca.setLocusOfFocus = _setLocusOfFocusHook
 orca.speech._speak = _speakHook
 orca.speech.speakKeyEvent = _speakKeyEventHook
 orca.speech.speakCharacter = _speakCharacterHook

@@ -94,11 +94,24 @@ start_x() {
     openbox)
         openbox --sm-disable >"$work/wm.log" 2>&1 &
         wm_pid=$!
-        wait_until 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+        # The window that names openbox as the window manager it maps last as it starts:
+        # a test that watches the screen's windows would otherwise see it come.
+        wait_until 10 "window manager" wm_window_shown
         ;;
     *) fail "unknown window manager '$E2E_WM'" ;;
     esac
     start_buses
+}
+
+# Whether the root window names a window manager (its own window, which xprop says even
+# when the property is missing: hence the pattern).
+wm_named() {
+    [[ $(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null) =~ window\ id\ \#\ (0x[0-9a-f]+) ]]
+}
+
+# Whether the window manager's own window is named and mapped.
+wm_window_shown() {
+    wm_named && xwininfo -id "${BASH_REMATCH[1]}" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # The session bus and, on it, the accessibility bus.
@@ -139,7 +152,7 @@ start_mutter() {
     wait_until 10 "XWayland's authority file" compgen -G "$work/.mutter-Xwaylandauth.*"
     XAUTHORITY=$(compgen -G "$work/.mutter-Xwaylandauth.*" | head -n1)
     export XAUTHORITY
-    wait_until 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+    wait_until 10 "window manager" wm_named
 }
 
 # Asks the registry for something, which starts it where it is not running yet.
