@@ -163,3 +163,10 @@ export async function copiedList(page) {
     await page.keyboard.press('Control+A');
     return copiedBy(page, 'Control+C');
 }
+
+// Starts a displayed search with the pause given and waits for its first placement.
+export async function startDisplayedSearch(page, milliseconds) {
+    await showSearch(page, milliseconds);
+    await start(page).click();
+    await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+}

@@ -89,9 +89,7 @@ export default [
     {
         name: "end by the window's close button, also during a displayed search",
         async body(page) {
-            await ui.showSearch(page, 1000);
-            await ui.start(page).click();
-            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await ui.startDisplayedSearch(page, 1000);
             await ui.closeWindow(page).click();
             await ui.waitForEnd(page, 0);
         },

@@ -52,9 +52,7 @@ export default [
         // Both clicks in one task of the page, so surely in one pause.
         name: 'input during a pause: two strategies chosen in one pause, the later one counts',
         async body(page) {
-            await ui.showSearch(page, 1000);
-            await ui.start(page).click();
-            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await ui.startDisplayedSearch(page, 1000);
             const lines = await page.evaluate(() => {
                 const radio = (name) => Array.from(document.querySelectorAll('input[type=radio]'))
                     .find((r) => r.labels[0].textContent.trim() === name);
@@ -101,9 +99,7 @@ export default [
     {
         name: 'Start during a displayed search starts no second search inside it',
         async body(page) {
-            await ui.showSearch(page, 1000);
-            await ui.start(page).click();
-            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await ui.startDisplayedSearch(page, 1000);
             await ui.start(page).click();
             await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length >= 2);
             equal((await ui.listLines(page)).slice(0, 2), ['a1', 'b3'], 'the first two lines');

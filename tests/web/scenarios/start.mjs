@@ -62,9 +62,7 @@ export default [
         name: 'a reload during a displayed search starts the program afresh',
         options: { origins: bothOrigins },
         async body(page) {
-            await ui.showSearch(page, 1000);
-            await ui.start(page).click();
-            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await ui.startDisplayedSearch(page, 1000);
             await page.reload();
             await ui.start(page).waitFor();
             equal(await ui.list(page).count(), 0, 'the list after the reload');
