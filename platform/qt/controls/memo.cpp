@@ -13,6 +13,7 @@
 #include <QtMath>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -25,9 +26,22 @@ public:
         : QPlainTextDocumentLayout(document), memo_(memo)
     {}
 
+    // The memo is about to append line at position at, the end of the text, as a block of
+    // its own unless the text is empty: the change is taken as what it is known to be.
+    void expectAppend(int at, const QString& line)
+    {
+        appended_ = {at, int(line.size()) + (at > 0), longestRun(line)};
+    }
+    void expectNothing() { appended_ = {}; }
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override
     {
+        const Appended appended = std::exchange(appended_, {});
+        if (from == appended.at && charsRemoved == 0 && charsAdded == appended.length) {
+            changedByAppending(appended);
+            return;
+        }
         const QTextDocument* doc = document();
         const QTextOption::WrapMode mode = memo_->wordWrapMode();
         QTextOption::WrapMode wanted = mode;
@@ -81,6 +95,32 @@ protected:
 
 private:
     static constexpr int manyLines = 1000;
+
+    struct Appended
+    {
+        int at = -1;
+        int length = 0;
+        qsizetype longestRun = 0;
+    };
+    Appended appended_;
+
+    // As documentChanged decides for any change, without a look-up in the document: each
+    // walks its tree of blocks, deeper the longer the list. The line's runs are the only
+    // new ones, and the line above it keeps its layout.
+    void changedByAppending(const Appended& appended)
+    {
+        const QTextOption::WrapMode mode = memo_->wordWrapMode();
+        if (mode != QTextOption::WrapAnywhere &&
+            wrapModeFor(appended.longestRun) == QTextOption::WrapAnywhere) {
+            memo_->setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+        if (appended.at == 0) {
+            QPlainTextDocumentLayout::documentChanged(0, 0, appended.length);
+        } else {
+            QPlainTextDocumentLayout::documentChanged(appended.at + 1, 0,
+                                                      qMax(1, appended.length - 1));
+        }
+    }
 
     struct Measured
     {
@@ -182,27 +222,44 @@ void TMemo::appendLine(const QString& line)
         unannounced.emplace();
     }
 
+    // Each look-up of a position walks the document's tree of blocks, deeper the longer
+    // the list: the end of the text is asked for once.
+    QTextDocument* text = document();
+    const int end = text->characterCount() - 1;
+
     // A cursor at the end of the text would move on over the new line, and a selection
     // ending there grow over it: the user's stays where it was.
     QTextCursor user = textCursor();
     const int anchor = user.anchor();
     const int position = user.position();
-    const bool atEnd = qMax(anchor, position) == document()->characterCount() - 1;
+    const bool atEnd = qMax(anchor, position) == end;
 
     // Switching undo off for the append drops the stack: what the user typed before this
     // line cannot be undone past it, and no appended line ever sits on the stack.
-    document()->setUndoRedoEnabled(false);
+    text->setUndoRedoEnabled(false);
+    auto* layout = dynamic_cast<WrapChoosingLayout*>(text->documentLayout());
+    if (layout != nullptr) {
+        layout->expectAppend(end, line);
+    }
     // One edit: the document and its layout tell of the new line once, and no cursor
     // works out its place on screen on the way.
-    QTextCursor end(document());
-    end.beginEditBlock();
-    end.movePosition(QTextCursor::End);
-    if (!document()->isEmpty()) {
-        end.insertBlock();
+    QTextCursor cursor(text);
+    cursor.beginEditBlock();
+    cursor.setPosition(end);
+    if (end > 0) {
+        // The formats that insertBlock and insertText would each look up at the end.
+        QTextCharFormat format = cursor.charFormat();
+        cursor.insertBlock(cursor.blockFormat(), format);
+        format.clearProperty(QTextFormat::ObjectType);
+        cursor.insertText(line, format);
+    } else {
+        cursor.insertText(line);
     }
-    end.insertText(line);
-    end.endEditBlock();
-    document()->setUndoRedoEnabled(true);
+    cursor.endEditBlock();
+    if (layout != nullptr) {
+        layout->expectNothing();
+    }
+    text->setUndoRedoEnabled(true);
 
     if (atEnd) {
         user.setPosition(anchor);
@@ -215,7 +272,7 @@ void TMemo::appendLine(const QString& line)
     // line now stands, paints all that waits to be painted in the window: what scrolled
     // into view, not the lines that were moved on screen as they stood.
     const int lineHeight =
-        qCeil(document()->documentLayout()->blockBoundingRect(document()->lastBlock()).height());
+        qCeil(text->documentLayout()->blockBoundingRect(text->lastBlock()).height());
     viewport()->repaint(0, viewport()->height() - lineHeight, viewport()->width(), lineHeight);
 }
 
