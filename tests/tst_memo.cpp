@@ -137,6 +137,10 @@ void MemoTest::growingARunTooLongWrapsAnywhere_data()
         << words + run + u' ' + words << 100 << QStringLiteral("Dame ") << true;
     QTest::newRow("a run of 1001 appended to a short line")
         << QStringLiteral("a1") << -1 << QString(1001, u'x') << false;
+    QTest::newRow("a run of 1001 appended to the empty list")
+        << QString() << -1 << QString(1001, u'x') << false;
+    QTest::newRow("two runs of 999 appended, a line break between")
+        << QStringLiteral("a1") << -1 << QString(999, u'x') + u'\n' + QString(999, u'x') << true;
     QTest::newRow("a run of 1000 appended below one of 1000") << run << -1 << run << true;
 }
 
@@ -158,7 +162,9 @@ void MemoTest::growingARunTooLongWrapsAnywhere()
         memo_->setTextCursor(cursor);
         QTest::keyClicks(memo_.get(), added);
     }
-    QCOMPARE(memo_->document()->characterCount() - 1, text.size() + added.size() + (caret < 0));
+    // An appended line goes below the text, on a line of its own.
+    const bool belowText = caret < 0 && !text.isEmpty();
+    QCOMPARE(memo_->document()->characterCount() - 1, text.size() + added.size() + belowText);
     QCOMPARE(memo_->wordWrapMode(),
              atWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
 }
