@@ -247,10 +247,11 @@ void TMemo::appendLine(const QString& line)
     cursor.beginEditBlock();
     cursor.setPosition(end);
     if (end > 0) {
-        // The formats that insertBlock and insertText would each look up at the end.
+        // The formats that insertBlock and insertText would each look up at the end, and
+        // the new block's text has the format of its start.
         QTextCharFormat format = cursor.charFormat();
-        cursor.insertBlock(cursor.blockFormat(), format);
         format.clearProperty(QTextFormat::ObjectType);
+        cursor.insertBlock(cursor.blockFormat(), format);
         cursor.insertText(line, format);
     } else {
         cursor.insertText(line);
