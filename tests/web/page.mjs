@@ -96,20 +96,26 @@ export function validSolution(text) {
     );
 }
 
-// Answers the solution dialogs from the one open (or coming) with Enter, up to the last;
+// Answers the open dialog by a click on its OK: a click acts at once, where a key in a
+// dialog's first 300 ms waits for that time (the page's gate for screen readers). The
+// scenarios that test the keys press them.
+export const clickOk = (page, name = 'Informationen') =>
+    dialog(page, name).getByRole('button', { name: 'OK' }).click();
+
+// Answers the solution dialogs from the one open (or coming) with OK, up to the last;
 // returns their descriptions.
 export async function answerDialogs(page, last, answered = 0) {
     const descriptions = [];
     let id = await openDialogId(page);
     if (answered > 0) {
-        await page.keyboard.press('Enter');
+        await clickOk(page);
     } else {
         id = null;
     }
     for (let n = answered + 1; n <= last; ++n) {
         id = await waitForDialog(page, id);
         descriptions.push(await dialogDescription(page, 'Informationen'));
-        await page.keyboard.press('Enter');
+        await clickOk(page);
     }
     await waitUntil(page, 'the search ended', () => document.querySelector('dialog[open]') === null);
     return descriptions;

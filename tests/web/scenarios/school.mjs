@@ -213,13 +213,9 @@ export default [
                 // the error box of a long text typed during a pause.
                 await ui.showSearch(phone, 0);
                 await ui.start(phone).click();
-                let id = await ui.waitForDialog(phone);
+                await ui.waitForDialog(phone);
                 checkFits(`${where}, the solution dialog`, await layout(phone), design);
-                for (let n = 2; n <= 92; ++n) {
-                    await phone.keyboard.press('Enter');
-                    id = await ui.waitForDialog(phone, id);
-                }
-                await phone.keyboard.press('Enter');
+                await ui.answerDialogs(phone, 92, 1);
                 await ui.waitForSearchEnd(phone);
                 await ui.emptyList(phone);
                 await ui.pause(phone).focus();
