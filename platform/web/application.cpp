@@ -62,7 +62,8 @@ void TApplication::takeQueued()
     const int count = queued["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         const val event = queued[i];
-        events_.push_back({event[0].as<int>(), event[1].as<std::string>(), event[2].as<double>()});
+        events_.push_back({event[0].as<int>(), static_cast<EventKind>(event[1].as<int>()),
+                           event[2].as<double>()});
     }
 }
 

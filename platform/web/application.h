@@ -6,6 +6,7 @@
 // handles all of them, in the order the user made them.
 #pragma once
 
+#include "events.h"
 #include "vocabulary.h"
 
 #include <deque>
@@ -52,7 +53,7 @@ private:
     struct Event
     {
         int target;
-        std::string kind;
+        EventKind kind;
         double value;
     };
 

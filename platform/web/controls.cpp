@@ -17,7 +17,7 @@ std::string px(int value)
 TButton::TButton(TForm* form, const String& name) : TControl(form, name, "button")
 {
     element().set("type", "button");
-    listen(element(), "click", "click");
+    listen(element(), "click", EventKind::click);
 }
 
 void TButton::setText(const String& text)
@@ -25,9 +25,9 @@ void TButton::setText(const String& text)
     element().set("textContent", toJs(text));
 }
 
-void TButton::handle(const std::string& kind, double /*value*/)
+void TButton::handle(EventKind kind, double /*value*/)
 {
-    if (kind == "click") {
+    if (kind == EventKind::click) {
         onClick_();
     }
 }
@@ -59,9 +59,9 @@ void TCheckBox::setChecked(bool checked)
     onClick_();
 }
 
-void TCheckBox::handle(const std::string& kind, double /*value*/)
+void TCheckBox::handle(EventKind kind, double /*value*/)
 {
-    if (kind != "toggle") {
+    if (kind != EventKind::toggle) {
         return;
     }
     setChecked(!isChecked());
@@ -167,9 +167,9 @@ void TRadioGroup::setItemIndex(int index)
     }
 }
 
-void TRadioGroup::handle(const std::string& kind, double value)
+void TRadioGroup::handle(EventKind kind, double value)
 {
-    if (kind == "select") {
+    if (kind == EventKind::select) {
         setItemIndex(static_cast<int>(value));
     }
 }
@@ -234,9 +234,9 @@ void TTrackBar::updateTicks()
     page().call<void>("rangeTicks", ticks_, minimum_, maximum_, tickInterval_);
 }
 
-void TTrackBar::handle(const std::string& kind, double value)
+void TTrackBar::handle(EventKind kind, double value)
 {
-    if (kind == "value") {
+    if (kind == EventKind::value) {
         value_ = std::clamp(static_cast<int>(value), minimum_, std::max(minimum_, maximum_));
     }
 }

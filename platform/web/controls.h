@@ -24,7 +24,7 @@ public:
     {
         onClick_.bind(this, form, handler);
     }
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 private:
     NotifyHandler onClick_;
@@ -48,7 +48,7 @@ public:
     {
         onClick_.bind(this, form, handler);
     }
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 private:
     val input_;
@@ -97,7 +97,7 @@ public:
     // program sees it when it handles the choice.
     int ItemIndex() const { return index_; }
     void setItemIndex(int index);
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 private:
     std::vector<val> radios_;
@@ -120,7 +120,7 @@ public:
     void setValueText(const String& text);
     // The value as the last handled message left it.
     int value() const { return value_; }
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 private:
     val input_;

@@ -2,7 +2,7 @@
 // The controls' listeners, which post what the user does to the queue, and what the page
 // does for the controls' state: the slider's value and marks, labels and descriptions.
 'use strict';
-/* global achtdamen, keyName, post */
+/* global EventKind, achtdamen, keyName, post */
 
 let describedCount = 0;
 
@@ -22,15 +22,15 @@ Object.assign(achtdamen, {
     // The box and the radio show the user's click at once, as the desktop's do; the
     // program sees it when it handles the click.
     listenToggle(input, target) {
-        input.addEventListener('click', () => post(target, 'toggle'));
+        input.addEventListener('click', () => post(target, EventKind.toggle));
     },
     listenSelect(radio, target, index) {
-        radio.addEventListener('click', () => post(target, 'select', index));
+        radio.addEventListener('click', () => post(target, EventKind.select, index));
     },
     listenRange(range, target) {
         range.addEventListener('input', () => {
             sayValue(range);
-            post(target, 'value', range.valueAsNumber);
+            post(target, EventKind.value, range.valueAsNumber);
         });
         // The keys move it by its line and page steps, as the desktop's slider does.
         const steps = {

@@ -4,6 +4,7 @@
 // by the program's thread when it handles messages (see application.h).
 #pragma once
 
+#include "events.h"
 #include "vocabulary.h"
 
 #include <emscripten/val.h>
@@ -25,7 +26,7 @@ public:
     EventTarget();
     ~EventTarget() override;
     int targetIndex() const { return index_; }
-    virtual void handle(const std::string& kind, double value) = 0;
+    virtual void handle(EventKind kind, double value) = 0;
 
 private:
     int index_;

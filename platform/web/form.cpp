@@ -110,9 +110,9 @@ TControl* TForm::findControl(std::u16string_view name) const
     return nullptr;
 }
 
-void TForm::handle(const std::string& kind, double /*value*/)
+void TForm::handle(EventKind kind, double /*value*/)
 {
-    if (kind == "close" && closed_) {
+    if (kind == EventKind::close && closed_) {
         closed_();
     }
 }
@@ -188,9 +188,9 @@ String TControl::property(std::u16string_view /*name*/) const
     return String();
 }
 
-void TControl::handle(const std::string& /*kind*/, double /*value*/) {}
+void TControl::handle(EventKind /*kind*/, double /*value*/) {}
 
-void TControl::listen(const val& element, const char* type, const char* kind)
+void TControl::listen(const val& element, const char* type, EventKind kind)
 {
-    page().call<void>("listen", element, val(type), targetIndex(), val(kind));
+    page().call<void>("listen", element, val(type), targetIndex(), static_cast<int>(kind));
 }

@@ -42,7 +42,7 @@ public:
     void adopt(TControl* control);
     TControl* findControl(std::u16string_view name) const;
 
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 private:
     val window_;
@@ -79,10 +79,10 @@ public:
     // A property by its name, as a form's dialog description reads it; empty if none.
     virtual String property(std::u16string_view name) const;
 
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 protected:
-    void listen(const val& element, const char* type, const char* kind);
+    void listen(const val& element, const char* type, EventKind kind);
 
 private:
     String name_;

@@ -2,7 +2,7 @@
 // The message dialogs: each a new element, its keys held in its first moments, its
 // answers posted to its target.
 'use strict';
-/* global achtdamen, flushAll, focusables, keyName, modal, post */
+/* global EventKind, achtdamen, flushAll, focusables, keyName, modal, post */
 
 // Keys that reach a dialog before a screen reader could have said it are held, as the
 // desktop's dialog keeps them from acting that early, and act in order once that time
@@ -77,7 +77,7 @@ function createMessageBox(target) {
     close.tabIndex = -1;
     close.setAttribute('aria-label', 'Schließen');
     close.textContent = '\u00d7';
-    close.addEventListener('click', answer('close'));
+    close.addEventListener('click', answer(EventKind.close));
     bar.append(title, close);
     const body = document.createElement('div');
     body.className = 'body';
@@ -95,11 +95,11 @@ function createMessageBox(target) {
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.textContent = 'OK';
-    ok.addEventListener('click', answer('ok'));
+    ok.addEventListener('click', answer(EventKind.ok));
     const cancel = document.createElement('button');
     cancel.type = 'button';
     cancel.textContent = 'Abbrechen';
-    cancel.addEventListener('click', answer('cancel'));
+    cancel.addEventListener('click', answer(EventKind.cancel));
     buttons.append(ok, cancel);
     dialog.append(bar, body, buttons);
     holdEarlyKeys(dialog);
@@ -118,7 +118,7 @@ function createMessageBox(target) {
     dialog.addEventListener('keydown', (event) => {
         if (keyName(event) === 'Escape') {
             event.preventDefault();
-            answer('escape')();
+            answer(EventKind.escape)();
         } else if (keyName(event) === 'Tab') {
             // Tab stays among the dialog's buttons.
             const list = focusables(dialog);

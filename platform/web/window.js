@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's frame drawn in the page, and the page shown when the program has ended.
 'use strict';
-/* global achtdamen, flushAll, modal, post */
+/* global EventKind, achtdamen, flushAll, modal, post */
 /* exported page */
 
 function page() {
@@ -25,7 +25,7 @@ Object.assign(achtdamen, {
         close.className = 'close';
         close.setAttribute('aria-label', 'Schließen');
         close.textContent = '\u00d7';
-        close.addEventListener('click', () => post(target, 'close'));
+        close.addEventListener('click', () => post(target, EventKind.close));
         element.setAttribute('aria-labelledby', caption.id);
         // The close button comes last, so that Tab goes through the controls first.
         element.append(bar, client, close);
