@@ -4,6 +4,7 @@
 #include "application.h"
 #include "dom.h"
 #include "form.h"
+#include "targets.h"
 
 #include <optional>
 
@@ -49,7 +50,8 @@ public:
     {
         if (kind == EventKind::ok) {
             result_ = mrOk;
-        } else if (kind == EventKind::cancel || kind == EventKind::escape || kind == EventKind::close) {
+        } else if (kind == EventKind::cancel || kind == EventKind::escape ||
+                   kind == EventKind::close) {
             result_ = hasCancel_ ? mrCancel : mrOk;
         }
     }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dom.h"
 
-#include "application.h"
-
 val page()
 {
     return val::global("achtdamen");
@@ -21,11 +19,4 @@ val toJs(const String& text)
 String fromJs(const val& text)
 {
     return String(text.as<std::u16string>());
-}
-
-EventTarget::EventTarget() : index_(Application->addTarget(this)) {}
-
-EventTarget::~EventTarget()
-{
-    Application->removeTarget(index_);
 }

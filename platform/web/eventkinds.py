@@ -29,7 +29,7 @@ def main():
                              + ', '.join(unknown))
         # A kind posted as a bare string would reach the program as no kind at all.
         if re.search(r'\bpost\([^,()]+,\s*[\'"`]', text):
-            raise SystemExit(f'eventkinds.py: {script} posts a kind as a string, not from EventKind')
+            raise SystemExit(f'eventkinds.py: {script} posts a kind as a string, not EventKind')
     members = ', '.join(f'{name}: {number}' for number, name in enumerate(names))
     pathlib.Path(output).write_text(
         '// Made by eventkinds.py from events.h: the kinds of input the page posts.\n'

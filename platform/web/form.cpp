@@ -5,12 +5,8 @@
 
 namespace {
 
-std::string cssFamily(const String& family)
-{
-    // The designed family; the page ships a metric-compatible one under its own name.
-    (void)family;
-    return "\"Achtdamen Sans\", \"Liberation Sans\", Arial, sans-serif";
-}
+// For any designed family: the page ships a metric-compatible one under its own name.
+constexpr const char* pageFamily = "\"Achtdamen Sans\", \"Liberation Sans\", Arial, sans-serif";
 
 std::string px(int value)
 {
@@ -47,20 +43,15 @@ void TForm::setColor(int red, int green, int blue)
                                                 ")");
 }
 
-void TForm::setFont(const String& family, bool bold)
+void TForm::setFont(const String& /*family*/, bool bold)
 {
-    client_["style"].set("fontFamily", cssFamily(family));
+    client_["style"].set("fontFamily", pageFamily);
     client_["style"].set("fontWeight", bold ? "bold" : "normal");
 }
 
 void TForm::setFontHeight(int height)
 {
     client_["style"].set("fontSize", px(height < 0 ? -height : height));
-}
-
-void TForm::setAccessibleName(const String& /*name*/)
-{
-    // The window is named by its caption, which holds the name.
 }
 
 String TForm::dialogDescription() const
@@ -158,7 +149,7 @@ void TControl::setEnabled(bool enabled)
 void TControl::setFont(const String& family, bool bold)
 {
     if (!family.isEmpty()) {
-        element_["style"].set("fontFamily", cssFamily(family));
+        element_["style"].set("fontFamily", pageFamily);
     }
     element_["style"].set("fontWeight", bold ? "bold" : "normal");
 }

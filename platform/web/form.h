@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dom.h"
+#include "targets.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ public:
     void setColor(int red, int green, int blue);
     void setFont(const String& family, bool bold);
     void setFontHeight(int height);
-    void setAccessibleName(const String& name);
+    // The window is named by its caption, which holds the layout's name for it.
+    void setAccessibleName(const String& /*name*/) {}
     void setActiveControlName(const String& name) { activeControlName_ = name; }
     // A text for assistive technology that the form's dialogs add to their own: each
     // {Control.property} in it is that control's property at the time (see TControl).
