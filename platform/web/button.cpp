@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "button.h"
 
-TButton::TButton(TForm* form, const String& name) : TControl(form, name, "button")
-{
-    element().set("type", "button");
-    listen(element(), "click", EventKind::click);
-}
+TButton::TButton(TForm* form, const String& name) : TControl(form, name, "button") {}
 
 void TButton::setText(const String& text)
 {
-    element().set("textContent", toJs(text));
+    call("setText", toJs(text));
 }
 
 void TButton::handle(EventKind kind, double /*value*/)

@@ -12,7 +12,6 @@ class TCheckBox : public TControl
 {
 public:
     TCheckBox(TForm* form, const String& name);
-    val focusElement() const override { return input_; }
     void setText(const String& text);
     // The desktop's words for the states: the page's box, which shows a click at once, is
     // said in its new state by the screen reader itself.
@@ -29,8 +28,6 @@ public:
     void handle(EventKind kind, double value) override;
 
 private:
-    val input_;
-    val text_;
     NotifyHandler onClick_;
     bool checked_ = false;
 };

@@ -6,11 +6,6 @@ val page()
     return val::global("achtdamen");
 }
 
-val createElement(const char* tag)
-{
-    return val::global("document").call<val>("createElement", val(tag));
-}
-
 val toJs(const String& text)
 {
     return val(text.utf16());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The page as the layer reaches it: its helper object, its elements and its texts.
+// The page as the layer reaches it: its object of functions (the page's scripts) and texts.
 #pragma once
 
 #include "vocabulary.h"
@@ -8,8 +8,7 @@
 
 using emscripten::val;
 
-// The page's helper object (page.js).
+// The page's functions, which own its elements (controls.js, window.js, ...).
 val page();
-val createElement(const char* tag);
 val toJs(const String& text);
 String fromJs(const val& text);

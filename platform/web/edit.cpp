@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "edit.h"
 
-TEdit::TEdit(TForm* form, const String& name) : TControl(form, name, "input")
-{
-    element().set("type", "text");
-    element().set("spellcheck", false);
-    element().set("autocomplete", "off");
-}
+TEdit::TEdit(TForm* form, const String& name) : TControl(form, name, "edit") {}
 
 String TEdit::text() const
 {
-    return fromJs(element()["value"]);
+    return fromJs(call<val>("text"));
 }
 
 void TEdit::setText(const String& text)
 {
-    element().set("value", toJs(text));
+    call("setText", toJs(text));
 }
 
 String TEdit::property(std::u16string_view name) const

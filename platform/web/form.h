@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TControl;
@@ -39,8 +40,8 @@ public:
     void show();
     void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
 
-    // For the controls.
-    val client() const { return client_; }
+    // For the controls: the page's handle of the window, and the form's list of them.
+    const val& window() const { return window_; }
     void adopt(TControl* control);
     TControl* findControl(std::u16string_view name) const;
 
@@ -48,25 +49,23 @@ public:
 
 private:
     val window_;
-    val client_;
-    val caption_;
     std::vector<std::unique_ptr<TControl>> controls_;
     String activeControlName_;
     String dialogDescription_;
     std::function<void()> closed_;
 };
 
-// A control of a form, placed in its client area at its designed rectangle.
+// A control of a form, placed in its client area at its designed rectangle. The page
+// builds its elements for its kind (controls.js); the control sets and reads their state
+// through the page's functions, on the handle the page gave it.
 class TControl : public EventTarget
 {
 public:
-    TControl(TForm* form, const String& name, const char* tag);
+    TControl(TForm* form, const String& name, const char* kind);
     ~TControl() override;
 
     const String& name() const { return name_; }
-    val element() const { return element_; }
-    // What takes the focus and is labelled; the element itself unless a control wraps it.
-    virtual val focusElement() const { return element_; }
+    const val& control() const { return control_; }
 
     void setGeometry(int x, int y, int width, int height);
     void setVisible(bool visible);
@@ -84,9 +83,14 @@ public:
     void handle(EventKind kind, double value) override;
 
 protected:
-    void listen(const val& element, const char* type, EventKind kind);
+    // The page's function FUNCTION on this control, with the arguments given.
+    template <class Result = void, class... Args>
+    Result call(const char* function, Args&&... args) const
+    {
+        return page().call<Result>(function, control_, std::forward<Args>(args)...);
+    }
 
 private:
     String name_;
-    val element_;
+    val control_;
 };

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "label.h"
 
-TLabel::TLabel(TForm* form, const String& name) : TControl(form, name, "label")
-{
-    element()["classList"].call<void>("add", val("label"));
-}
+TLabel::TLabel(TForm* form, const String& name) : TControl(form, name, "label") {}
 
 void TLabel::setText(const String& text)
 {
-    element().set("textContent", toJs(text));
+    call("setText", toJs(text));
 }
 
 void TLabel::setFocusControl(TControl* control)
 {
-    page().call<void>("labelFor", element(), control->focusElement());
+    call("labelFor", control->control());
 }
 
 void TLabel::setWordWrap(bool wrap)
 {
-    element()["classList"].call<void>("toggle", val("wrap"), wrap);
+    call("setWordWrap", wrap);
 }

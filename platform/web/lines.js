@@ -75,18 +75,18 @@ Object.assign(achtdamen, {
         memo.addEventListener('copy', (event) => handleCopy(memo, event, false));
         memo.addEventListener('cut', (event) => handleCopy(memo, event, true));
     },
-    memoAppend(memo, line) {
+    memoAppend({ element: memo }, line) {
         pendingLines.get(memo).push(line);
         if (!frameRequested) {
             frameRequested = true;
             requestAnimationFrame(flushAll);
         }
     },
-    memoClear(memo) {
+    memoClear({ element: memo }) {
         pendingLines.set(memo, []);
         memo.textContent = '';
     },
-    memoLineCount(memo) {
+    memoLineCount({ element: memo }) {
         flushMemo(memo);
         return Array.from(linesOf(memo)).length;
     },

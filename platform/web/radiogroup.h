@@ -19,6 +19,6 @@ public:
     void handle(EventKind kind, double value) override;
 
 private:
-    std::vector<val> radios_;
+    int count_ = 0;
     int index_ = -1;
 };

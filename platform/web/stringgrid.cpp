@@ -2,20 +2,9 @@
 #include "stringgrid.h"
 
 #include <algorithm>
-#include <string>
 
-namespace {
-
-std::string px(int value)
+TStringGrid::TStringGrid(TForm* form, const String& name) : TControl(form, name, "grid")
 {
-    return std::to_string(value) + "px";
-}
-
-} // namespace
-
-TStringGrid::TStringGrid(TForm* form, const String& name) : TControl(form, name, "table")
-{
-    element()["classList"].call<void>("add", val("grid"));
     build();
 }
 
@@ -45,17 +34,17 @@ void TStringGrid::setFixedRows(int count)
 
 void TStringGrid::setDefaultColWidth(int width)
 {
-    element()["style"].call<void>("setProperty", val("--cell-width"), px(width));
+    call("gridMetric", val("cellWidth"), width);
 }
 
 void TStringGrid::setDefaultRowHeight(int height)
 {
-    element()["style"].call<void>("setProperty", val("--cell-height"), px(height));
+    call("gridMetric", val("cellHeight"), height);
 }
 
 void TStringGrid::setGridLineWidth(int width)
 {
-    element()["style"].call<void>("setProperty", val("--grid-line"), px(width));
+    call("gridMetric", val("lineWidth"), width);
 }
 
 void TStringGrid::setSpokenTexts(const std::vector<String>& texts)
@@ -77,34 +66,10 @@ std::size_t TStringGrid::at(int col, int row) const
            static_cast<std::size_t>(col);
 }
 
-// The label cells are header cells of their row or column; the corner is an empty cell.
 void TStringGrid::build()
 {
-    element().set("textContent", val(""));
     texts_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), String());
-    cells_.clear();
-    val body = createElement("tbody");
-    for (int row = 0; row < rows_; ++row) {
-        val tr = createElement("tr");
-        for (int col = 0; col < columns_; ++col) {
-            const bool fixedRow = row < fixedRows_;
-            const bool fixedCol = col < fixedCols_;
-            const bool header = fixedRow != fixedCol;
-            val cell = createElement(header ? "th" : "td");
-            if (header) {
-                cell.set("scope", fixedRow ? "col" : "row");
-            }
-            if (fixedRow || fixedCol) {
-                cell["classList"].call<void>("add", val("fixed"));
-            } else if (row == fixedRows_ && col == fixedCols_) {
-                cell["classList"].call<void>("add", val("current"));
-            }
-            tr.call<void>("append", cell);
-            cells_.push_back(cell);
-        }
-        body.call<void>("append", tr);
-    }
-    element().call<void>("append", body);
+    call("buildGrid", columns_, rows_, fixedCols_, fixedRows_);
 }
 
 GridCells TStringGrid::cells() const
@@ -117,19 +82,19 @@ void TStringGrid::name(int col, int row)
 {
     const bool fixedRow = row < fixedRows_;
     const bool fixedCol = col < fixedCols_;
-    val cell = cells_[at(col, row)];
     if (fixedRow && fixedCol) {
         return;
     }
     if (fixedRow || fixedCol) {
         const String& prefix = fixedRow ? columnLabelName_ : rowLabelName_;
         if (!prefix.isEmpty() && !texts_[at(col, row)].isEmpty()) {
-            cell.call<void>("setAttribute", val("aria-label"), toJs(prefix + texts_[at(col, row)]));
+            call("gridCellName", static_cast<int>(at(col, row)),
+                 toJs(prefix + texts_[at(col, row)]));
         }
         return;
     }
     const String label(spokenCellName(cells(), col, row, spokenTexts_));
-    cell.call<void>("setAttribute", val("aria-label"), toJs(label));
+    call("gridCellName", static_cast<int>(at(col, row)), toJs(label));
 }
 
 String TStringGrid::cell(int col, int row) const
@@ -149,7 +114,7 @@ void TStringGrid::setCell(int col, int row, const String& text)
         return;
     }
     texts_[at(col, row)] = text;
-    cells_[at(col, row)].set("textContent", toJs(text));
+    call("gridCellText", static_cast<int>(at(col, row)), toJs(text));
     if (row < fixedRows_ || col < fixedCols_) {
         // A label names the cells of its row or column.
         for (int r = 0; r < rows_; ++r) {

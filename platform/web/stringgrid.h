@@ -45,7 +45,6 @@ private:
     int fixedCols_ = 1;
     int fixedRows_ = 1;
     std::vector<String> texts_;
-    std::vector<val> cells_;
     SpokenTexts spokenTexts_;
     String rowLabelName_;
     String columnLabelName_;

@@ -3,64 +3,52 @@
 
 #include <algorithm>
 
-TTrackBar::TTrackBar(TForm* form, const String& name)
-    : TControl(form, name, "div"), input_(createElement("input")), ticks_(createElement("div"))
-{
-    element().set("id", toJs(name + String(u8"-frame")));
-    element()["classList"].call<void>("add", val("trackbar"));
-    input_.set("type", "range");
-    input_.set("id", toJs(name));
-    input_.set("step", 1);
-    ticks_["classList"].call<void>("add", val("ticks"));
-    ticks_.call<void>("setAttribute", val("aria-hidden"), val("true"));
-    element().call<void>("append", input_, ticks_);
-    page().call<void>("listenRange", input_, targetIndex());
-}
+TTrackBar::TTrackBar(TForm* form, const String& name) : TControl(form, name, "trackbar") {}
 
 void TTrackBar::setMinimum(int minimum)
 {
     minimum_ = minimum;
-    input_.set("min", minimum);
-    updateTicks();
+    updateLimits();
 }
 
 void TTrackBar::setMaximum(int maximum)
 {
     maximum_ = maximum;
-    input_.set("max", maximum);
-    updateTicks();
+    updateLimits();
 }
 
 void TTrackBar::setValue(int value)
 {
     value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
-    page().call<void>("rangeValue", input_, value_);
+    call("rangeValue", value_);
 }
 
 void TTrackBar::setValueText(const String& text)
 {
-    page().call<void>("rangeValueText", input_, toJs(text));
+    call("rangeValueText", toJs(text));
 }
 
 void TTrackBar::setPageStep(int step)
 {
-    input_.call<void>("setAttribute", val("data-page-step"), step);
+    pageStep_ = step;
+    call("rangeSteps", pageStep_, singleStep_);
 }
 
 void TTrackBar::setSingleStep(int step)
 {
-    input_.call<void>("setAttribute", val("data-single-step"), step);
+    singleStep_ = step;
+    call("rangeSteps", pageStep_, singleStep_);
 }
 
 void TTrackBar::setTickInterval(int interval)
 {
     tickInterval_ = interval;
-    updateTicks();
+    updateLimits();
 }
 
-void TTrackBar::updateTicks()
+void TTrackBar::updateLimits()
 {
-    page().call<void>("rangeTicks", ticks_, minimum_, maximum_, tickInterval_);
+    call("rangeLimits", minimum_, maximum_, tickInterval_);
 }
 
 void TTrackBar::handle(EventKind kind, double value)

@@ -10,7 +10,6 @@ class TTrackBar : public TControl
 {
 public:
     TTrackBar(TForm* form, const String& name);
-    val focusElement() const override { return input_; }
     void setMinimum(int minimum);
     void setMaximum(int maximum);
     void setValue(int value);
@@ -24,11 +23,11 @@ public:
     void handle(EventKind kind, double value) override;
 
 private:
-    val input_;
-    val ticks_;
     int minimum_ = 0;
     int maximum_ = 10;
     int value_ = 0;
     int tickInterval_ = 0;
-    void updateTicks();
+    int pageStep_ = 0;
+    int singleStep_ = 0;
+    void updateLimits();
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's frame drawn in the page, and the page shown when the program has ended.
 'use strict';
-/* global EventKind, achtdamen, flushAll, modal, post */
+/* global EventKind, achtdamen, flushAll, modal, pageFamily, post */
 /* exported page */
 
 function page() {
@@ -35,6 +35,23 @@ Object.assign(achtdamen, {
     sizeWindow(window, width, height) {
         window.element.style.setProperty('--outer-width', width + 'px');
         window.element.style.setProperty('--outer-height', height + 'px');
+    },
+    removeWindow(window) {
+        window.element.remove();
+    },
+    setCaption(window, caption) {
+        window.caption.textContent = caption;
+    },
+    // The client area's colour and font; its family is the page's for any designed one.
+    windowColour(window, red, green, blue) {
+        window.client.style.backgroundColor = `rgb(${red},${green},${blue})`;
+    },
+    windowFont(window, bold) {
+        window.client.style.fontFamily = pageFamily;
+        window.client.style.fontWeight = bold ? 'bold' : 'normal';
+    },
+    windowFontHeight(window, height) {
+        window.client.style.fontSize = height + 'px';
     },
     showWindow(window) {
         window.element.hidden = false;
