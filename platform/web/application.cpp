@@ -4,6 +4,7 @@
 #include "dom.h"
 #include "form.h"
 #include "halt.h"
+#include "targets.h"
 
 #include <emscripten.h>
 
@@ -45,24 +46,14 @@ void TApplication::addForm(TForm* form)
     }
 }
 
-int TApplication::addTarget(EventTarget* target)
-{
-    targets_.push_back(target);
-    return static_cast<int>(targets_.size() - 1);
-}
-
-void TApplication::removeTarget(int index)
-{
-    targets_.at(static_cast<std::size_t>(index)) = nullptr;
-}
-
 void TApplication::takeQueued()
 {
     const val queued = page().call<val>("takeAll");
     const int count = queued["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         const val event = queued[i];
-        events_.push_back({event[0].as<int>(), event[1].as<std::string>(), event[2].as<double>()});
+        events_.push_back({event[0].as<int>(), static_cast<EventKind>(event[1].as<int>()),
+                           event[2].as<double>()});
     }
 }
 
@@ -72,10 +63,7 @@ void TApplication::dispatch(const EventTarget* modal)
 {
     takeQueued();
     for (auto it = events_.begin(); it != events_.end();) {
-        EventTarget* target =
-            it->target >= 0 && static_cast<std::size_t>(it->target) < targets_.size()
-                ? targets_[static_cast<std::size_t>(it->target)]
-                : nullptr;
+        EventTarget* target = EventTarget::find(it->target);
         if (modal != nullptr && target != modal) {
             ++it;
             continue;

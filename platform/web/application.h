@@ -6,11 +6,11 @@
 // handles all of them, in the order the user made them.
 #pragma once
 
+#include "events.h"
 #include "vocabulary.h"
 
 #include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
 class TForm;
@@ -41,10 +41,8 @@ public:
 
     String Title() const;
 
-    // For the layer: the targets of events, and a modal loop's wait, which handles only
-    // the events of its own target and keeps the others, in order, for after it.
-    int addTarget(EventTarget* target);
-    void removeTarget(int index);
+    // For the layer: a modal loop's wait, which handles only the events of its own target
+    // and keeps the others, in order, for after it.
     void waitForEvents(const EventTarget* modal);
     TForm* MainForm() const { return mainForm_; }
 
@@ -52,7 +50,7 @@ private:
     struct Event
     {
         int target;
-        std::string kind;
+        EventKind kind;
         double value;
     };
 
@@ -62,7 +60,6 @@ private:
 
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
-    std::vector<EventTarget*> targets_;
     std::deque<Event> events_;
     bool terminated_ = false;
     double lastYield_ = 0; // emscripten_get_now() at the end of the last yield

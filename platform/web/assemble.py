@@ -5,7 +5,7 @@ web server, with its manifest and its service worker, which keeps the files of t
 build (named by a hash of them) for offline use; `single FILE` writes one HTML file that
 holds everything (style, fonts, icon, scripts and WebAssembly), to open from file://
 with no server and no network. The WebAssembly is stored there compressed (zlib, as
-base64), and page.js inflates it (with inflate.js, which only the single file holds,
+base64), and wasm.js inflates it (with inflate.js, which only the single file holds,
 where the browser cannot). Either refuses a script that evaluates text as code, which a
 server's Content-Security-Policy forbids."""
 

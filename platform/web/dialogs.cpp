@@ -4,6 +4,7 @@
 #include "application.h"
 #include "dom.h"
 #include "form.h"
+#include "targets.h"
 
 #include <optional>
 
@@ -45,11 +46,12 @@ public:
         return *result_;
     }
 
-    void handle(const std::string& kind, double /*value*/) override
+    void handle(EventKind kind, double /*value*/) override
     {
-        if (kind == "ok") {
+        if (kind == EventKind::ok) {
             result_ = mrOk;
-        } else if (kind == "cancel" || kind == "escape" || kind == "close") {
+        } else if (kind == EventKind::cancel || kind == EventKind::escape ||
+                   kind == EventKind::close) {
             result_ = hasCancel_ ? mrCancel : mrOk;
         }
     }

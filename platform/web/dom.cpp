@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "dom.h"
 
-#include "application.h"
-
 val page()
 {
     return val::global("achtdamen");
-}
-
-val createElement(const char* tag)
-{
-    return val::global("document").call<val>("createElement", val(tag));
 }
 
 val toJs(const String& text)
@@ -21,11 +14,4 @@ val toJs(const String& text)
 String fromJs(const val& text)
 {
     return String(text.as<std::u16string>());
-}
-
-EventTarget::EventTarget() : index_(Application->addTarget(this)) {}
-
-EventTarget::~EventTarget()
-{
-    Application->removeTarget(index_);
 }

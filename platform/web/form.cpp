@@ -5,29 +5,19 @@
 
 namespace {
 
-std::string cssFamily(const String& family)
+int pixels(int height)
 {
-    // The designed family; the page ships a metric-compatible one under its own name.
-    (void)family;
-    return "\"Achtdamen Sans\", \"Liberation Sans\", Arial, sans-serif";
-}
-
-std::string px(int value)
-{
-    return std::to_string(value) + "px";
+    return height < 0 ? -height : height;
 }
 
 } // namespace
 
-TForm::TForm(TComponent* /*owner*/)
-    : window_(page().call<val>("createWindow", targetIndex())), client_(window_["client"]),
-      caption_(window_["caption"])
-{}
+TForm::TForm(TComponent* /*owner*/) : window_(page().call<val>("createWindow", targetIndex())) {}
 
 TForm::~TForm()
 {
     controls_.clear();
-    window_["element"].call<void>("remove");
+    page().call<void>("removeWindow", window_);
 }
 
 void TForm::setOuterGeometry(int /*x*/, int /*y*/, int width, int height)
@@ -37,30 +27,22 @@ void TForm::setOuterGeometry(int /*x*/, int /*y*/, int width, int height)
 
 void TForm::setCaption(const String& caption)
 {
-    caption_.set("textContent", toJs(caption));
+    page().call<void>("setCaption", window_, toJs(caption));
 }
 
 void TForm::setColor(int red, int green, int blue)
 {
-    client_["style"].set("backgroundColor", "rgb(" + std::to_string(red) + "," +
-                                                std::to_string(green) + "," + std::to_string(blue) +
-                                                ")");
+    page().call<void>("windowColour", window_, red, green, blue);
 }
 
-void TForm::setFont(const String& family, bool bold)
+void TForm::setFont(const String& /*family*/, bool bold)
 {
-    client_["style"].set("fontFamily", cssFamily(family));
-    client_["style"].set("fontWeight", bold ? "bold" : "normal");
+    page().call<void>("windowFont", window_, bold);
 }
 
 void TForm::setFontHeight(int height)
 {
-    client_["style"].set("fontSize", px(height < 0 ? -height : height));
-}
-
-void TForm::setAccessibleName(const String& /*name*/)
-{
-    // The window is named by its caption, which holds the name.
+    page().call<void>("windowFontHeight", window_, pixels(height));
 }
 
 String TForm::dialogDescription() const
@@ -79,7 +61,7 @@ String TForm::dialogDescription() const
 void TForm::setActiveControl(TControl* control)
 {
     if (control != nullptr) {
-        control->focusElement().call<void>("focus");
+        page().call<void>("focusControl", control->control(), false);
     }
 }
 
@@ -89,9 +71,7 @@ void TForm::show()
     if (TControl* active = findControl(activeControlName_.view())) {
         // The page opens at its top, the caption in view, also on a screen too short for
         // the window.
-        val options = val::object();
-        options.set("preventScroll", true);
-        active->focusElement().call<void>("focus", options);
+        page().call<void>("focusControl", active->control(), true);
     }
 }
 
@@ -110,77 +90,68 @@ TControl* TForm::findControl(std::u16string_view name) const
     return nullptr;
 }
 
-void TForm::handle(const std::string& kind, double /*value*/)
+void TForm::handle(EventKind kind, double /*value*/)
 {
-    if (kind == "close" && closed_) {
+    if (kind == EventKind::close && closed_) {
         closed_();
     }
 }
 
-TControl::TControl(TForm* form, const String& name, const char* tag)
-    : name_(name), element_(createElement(tag))
+TControl::TControl(TForm* form, const String& name, const char* kind)
+    : name_(name), control_(page().call<val>("createControl", val(kind), targetIndex(), toJs(name),
+                                             form->window()))
 {
-    element_.set("id", toJs(name));
-    element_["classList"].call<void>("add", val("control"));
-    form->client().call<void>("appendChild", element_);
     form->adopt(this);
 }
 
 TControl::~TControl()
 {
-    element_.call<void>("remove");
+    call("removeControl");
 }
 
 void TControl::setGeometry(int x, int y, int width, int height)
 {
-    val style = element_["style"];
-    style.set("left", px(x));
-    style.set("top", px(y));
-    style.set("width", px(width));
-    style.set("height", px(height));
+    call("place", x, y, width, height);
 }
 
 void TControl::setVisible(bool visible)
 {
-    element_.set("hidden", !visible);
+    call("setShown", visible);
 }
 
 bool TControl::isVisible() const
 {
-    return !element_["hidden"].as<bool>();
+    return call<bool>("isShown");
 }
 
 void TControl::setEnabled(bool enabled)
 {
-    focusElement().set("disabled", !enabled);
+    call("setEnabled", enabled);
 }
 
 void TControl::setFont(const String& family, bool bold)
 {
-    if (!family.isEmpty()) {
-        element_["style"].set("fontFamily", cssFamily(family));
-    }
-    element_["style"].set("fontWeight", bold ? "bold" : "normal");
+    call("setFont", !family.isEmpty(), bold);
 }
 
 void TControl::setFontHeight(int height)
 {
-    element_["style"].set("fontSize", px(height < 0 ? -height : height));
+    call("setFontHeight", pixels(height));
 }
 
 void TControl::setAccessibleName(const String& name)
 {
-    focusElement().call<void>("setAttribute", val("aria-label"), toJs(name));
+    call("setAccessibleName", toJs(name));
 }
 
 void TControl::setAccessibleDescription(const String& description)
 {
-    page().call<void>("describe", focusElement(), toJs(description));
+    call("describe", toJs(description));
 }
 
 void TControl::setRightToLeft(bool rightToLeft)
 {
-    element_["classList"].call<void>("toggle", val("right-to-left"), rightToLeft);
+    call("setRightToLeft", rightToLeft);
 }
 
 String TControl::property(std::u16string_view /*name*/) const
@@ -188,9 +159,4 @@ String TControl::property(std::u16string_view /*name*/) const
     return String();
 }
 
-void TControl::handle(const std::string& /*kind*/, double /*value*/) {}
-
-void TControl::listen(const val& element, const char* type, const char* kind)
-{
-    page().call<void>("listen", element, val(type), targetIndex(), val(kind));
-}
+void TControl::handle(EventKind /*kind*/, double /*value*/) {}

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "dom.h"
+#include "targets.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TControl;
@@ -24,7 +26,8 @@ public:
     void setColor(int red, int green, int blue);
     void setFont(const String& family, bool bold);
     void setFontHeight(int height);
-    void setAccessibleName(const String& name);
+    // The window is named by its caption, which holds the layout's name for it.
+    void setAccessibleName(const String& /*name*/) {}
     void setActiveControlName(const String& name) { activeControlName_ = name; }
     // A text for assistive technology that the form's dialogs add to their own: each
     // {Control.property} in it is that control's property at the time (see TControl).
@@ -37,34 +40,32 @@ public:
     void show();
     void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
 
-    // For the controls.
-    val client() const { return client_; }
+    // For the controls: the page's handle of the window, and the form's list of them.
+    const val& window() const { return window_; }
     void adopt(TControl* control);
     TControl* findControl(std::u16string_view name) const;
 
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 private:
     val window_;
-    val client_;
-    val caption_;
     std::vector<std::unique_ptr<TControl>> controls_;
     String activeControlName_;
     String dialogDescription_;
     std::function<void()> closed_;
 };
 
-// A control of a form, placed in its client area at its designed rectangle.
+// A control of a form, placed in its client area at its designed rectangle. The page
+// builds its elements for its kind (controls.js); the control sets and reads their state
+// through the page's functions, on the handle the page gave it.
 class TControl : public EventTarget
 {
 public:
-    TControl(TForm* form, const String& name, const char* tag);
+    TControl(TForm* form, const String& name, const char* kind);
     ~TControl() override;
 
     const String& name() const { return name_; }
-    val element() const { return element_; }
-    // What takes the focus and is labelled; the element itself unless a control wraps it.
-    virtual val focusElement() const { return element_; }
+    const val& control() const { return control_; }
 
     void setGeometry(int x, int y, int width, int height);
     void setVisible(bool visible);
@@ -79,12 +80,17 @@ public:
     // A property by its name, as a form's dialog description reads it; empty if none.
     virtual String property(std::u16string_view name) const;
 
-    void handle(const std::string& kind, double value) override;
+    void handle(EventKind kind, double value) override;
 
 protected:
-    void listen(const val& element, const char* type, const char* kind);
+    // The page's function FUNCTION on this control, with the arguments given.
+    template <class Result = void, class... Args>
+    Result call(const char* function, Args&&... args) const
+    {
+        return page().call<Result>(function, control_, std::forward<Args>(args)...);
+    }
 
 private:
     String name_;
-    val element_;
+    val control_;
 };

@@ -128,12 +128,17 @@ def generate(ui):
     lines += ties
 
     members = [f'    {w.get("class")}* {w.get("name")} = nullptr;' for w in controls]
+    # Each control's header, as the layout's customwidgets name it, or by its class
+    # (TButton: button.h), the name the layer's files have.
+    headers = {w.find('class').text: w.find('header').text for w in root.iter('customwidget')}
+    used = sorted({headers.get(w.get('class'), w.get('class')[1:].lower() + '.h')
+                   for w in controls} | {'form.h'})
+    includes = '\n'.join(f'#include "{header}"' for header in used)
     body = '\n'.join('        ' + line for line in lines)
     return f'''// Generated from {ui.rsplit("/", 1)[-1]} for the browser layer; do not edit.
 #pragma once
 
-#include "controls.h"
-#include "form.h"
+{includes}
 
 namespace Ui {{
 

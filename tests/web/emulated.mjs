@@ -166,13 +166,14 @@ export class EmulatedPage {
         return this.driver.run(expression);
     }
 
-    // A function with its argument, or a script given as text.
+    // A function with its argument, or an expression given as text, as playwright's does.
     evaluate(fn, arg) {
-        return typeof fn === 'string' ? this.driver.runScript(fn) : this.driver.run(source(fn, arg));
+        return this.driver.run(typeof fn === 'string' ? fn : source(fn, arg));
     }
 
+    // A function with its argument, or an expression given as text.
     async waitForFunction(fn, arg, { timeout = seconds * 1000, polling = pollMs } = {}) {
-        const expression = source(fn, arg);
+        const expression = typeof fn === 'string' ? fn : source(fn, arg);
         await poll('the condition', async () => ((await this.driver.run(expression)) ? true : undefined), timeout, polling);
     }
 

@@ -77,7 +77,8 @@ export async function waitUntil(page, what, condition, argument, seconds = 30) {
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 export async function axeViolations(page) {
-    await page.evaluate(axeSource);
+    // As an expression, which every engine's evaluate takes.
+    await page.evaluate(`(() => {\n${axeSource}\n})()`);
     return page.evaluate(async () => {
         const result = await globalThis.axe.run(document, { resultTypes: ['violations'] });
         return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join('; ')}`);

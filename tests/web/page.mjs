@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's page as a user sees it, in any engine: its controls found by role and
 // accessible name, and what it shows.
+import { findElements } from './finder.mjs';
 import { check, dialogDescription, equal, waitUntil } from './harness.mjs';
 
 export const list = (page) => page.getByRole('textbox', { name: 'getestete Positionen:' });
@@ -12,6 +13,56 @@ export const strategy = (page, name) => page.getByRole('radio', { name });
 export const closeWindow = (page) =>
     page.getByRole('region', { name: 'Acht-Damen-Problem' }).getByRole('button', { name: 'Schließen' });
 export const dialog = (page, name) => page.getByRole('alertdialog', { name });
+// The program's window, also while a dialog hides it from assistive technology.
+export const programWindow = (page) => page.getByRole('region', { name: 'Acht-Damen-Problem', includeHidden: true });
+
+// The controls, each by role and the name a user hears, as steps of finder.mjs, for what
+// runs in the page.
+const named = {
+    list: [{ role: 'textbox', name: 'getestete Positionen:' }],
+    counter: [{ role: 'textbox', name: 'Lösung Nr.:' }],
+    start: [{ role: 'button', name: 'Start' }],
+    display: [{ role: 'checkbox', name: 'Zeige Suchstrategie' }],
+    pause: [{ role: 'slider', name: 'Pausenzeit:' }],
+    rekursiv: [{ role: 'radio', name: 'rekursiv' }],
+    iterativ: [{ role: 'radio', name: 'iterativ' }],
+    closeWindow: [{ role: 'region', name: 'Acht-Damen-Problem' }, { role: 'button', name: 'Schließen' }],
+    board: [{ role: 'table', name: 'Spielfeld' }],
+};
+
+// FN(controls, ARG) as a script of the page: CONTROLS holds each control of `named`,
+// found there by role and name (also behind a dialog, or hidden), and `dialog`, the open
+// message dialog or null.
+function inPage(fn, arg) {
+    return `((find, named) => (${fn})({
+        ...Object.fromEntries(Object.entries(named).map(([key, steps]) =>
+            [key, find(steps.map((step) => ({ ...step, includeHidden: true })))[0] ?? null])),
+        dialog: find([{ role: 'alertdialog' }]).find((d) => d.open) ?? null,
+    }, ${JSON.stringify(arg) ?? 'undefined'}))(${findElements}, ${JSON.stringify(named)})`;
+}
+
+// FN(controls, ARG) run in the page (see inPage); its result.
+export const evaluateIn = (page, fn, arg) => page.evaluate(inPage(fn, arg));
+
+// Waits until FN(controls, ARG) holds in the page (see inPage).
+export const waitIn = (page, what, fn, arg, seconds = 30) => waitUntil(page, what, inPage(fn, arg), undefined, seconds);
+
+// The name of the control that has the focus, as a user hears it; else a focused button's
+// text (a dialog's), or the focused element's tag name.
+export const focusedName = (page) => evaluateIn(page, (c, names) => {
+    const focused = document.activeElement;
+    const key = Object.keys(names).find((k) => c[k] !== null && c[k] === focused);
+    return key ? names[key] : focused?.localName === 'button' ? focused.textContent : focused?.localName ?? null;
+},
+Object.fromEntries(Object.entries(named).map(([key, steps]) => [key, steps.at(-1).name])));
+
+// The parts of the page that have no role or name, which a look's test measures or grabs:
+// the only selectors of the tests.
+const parts = {
+    client: '.client', caption: '.caption', ticks: '#TempoBar-frame .ticks', message: 'dialog[open] p',
+    announcement: '#announcement', notice: '#not-loaded',
+};
+export const part = (page, name) => page.locator(parts[name]);
 
 // What a control shows, read also behind an open dialog: the dialog hides the page from
 // assistive technology, not from the eye.
@@ -21,9 +72,9 @@ const shown = (page, role, name) => page.getByRole(role, { name, includeHidden: 
 // engine. Waits for the list to be shown.
 export async function listLines(page) {
     await shown(page, 'textbox', 'getestete Positionen:').waitFor();
-    return page.evaluate(() => {
+    return evaluateIn(page, (c) => {
         const lines = [];
-        for (const child of document.getElementById('Positionsliste').childNodes) {
+        for (const child of c.list.childNodes) {
             lines.push(...(child.classList?.contains('lines') ? Array.from(child.childNodes) : [child]));
         }
         const texts = lines.map((line) => line.textContent);
@@ -35,51 +86,38 @@ export const counterValue = (page) => shown(page, 'textbox', 'Lösung Nr.:').inp
 
 // The open dialog's number (each dialog has its own), or null.
 export function openDialogId(page) {
-    return page.evaluate(() => document.querySelector('dialog[open]')?.id ?? null);
+    return evaluateIn(page, (c) => c.dialog?.id ?? null);
 }
 
 export async function waitForDialog(page, previousId = null) {
-    await waitUntil(
-        page,
-        'a new dialog',
-        (previous) => {
-            const open = document.querySelector('dialog[open]');
-            return open !== null && open.id !== previous;
-        },
-        previousId
-    );
+    await waitIn(page, 'a new dialog', (c, previous) => c.dialog !== null && c.dialog.id !== previous, previousId);
     return openDialogId(page);
 }
 
 export async function waitForEnd(page, exitCode) {
     await page.getByRole('heading', { name: 'Das Programm ist beendet.' }).waitFor();
     equal(await page.getByText(/^Exit-Code:/).textContent(), `Exit-Code: ${exitCode}`, 'the exit code shown');
-    check((await page.locator('.window').count()) === 0, 'the window is gone');
+    check((await programWindow(page).count()) === 0, 'the window is gone');
 }
 
 // A full displayed run lists 2,056 placements; the search has ended once the list has them
 // all (counted from an emptied list) and no dialog is open.
 export async function waitForSearchEnd(page, lines = 2056) {
-    await waitUntil(
-        page,
-        `the search ended with ${lines} lines`,
-        (n) => document.getElementById('Positionsliste').childNodes.length >= n && document.querySelector('dialog[open]') === null,
-        lines
-    );
+    await waitIn(page, `the search ended with ${lines} lines`, (c, n) => c.list.childNodes.length >= n && c.dialog === null, lines);
 }
 
 // Empties the list by unticking and ticking the display option.
 export async function emptyList(page) {
     await display(page).click();
-    await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+    await waitIn(page, 'the list hidden', (c) => c.list.hidden);
     await display(page).click();
-    await waitUntil(page, 'the list shown', () => !document.getElementById('Positionsliste').hidden);
+    await waitIn(page, 'the list shown', (c) => !c.list.hidden);
 }
 
 // Ticks the display option and sets the pause, by keyboard.
 export async function showSearch(page, milliseconds) {
     await display(page).click();
-    await waitUntil(page, 'the list shown', () => document.querySelector('#Positionsliste:not([hidden])') !== null);
+    await waitIn(page, 'the list shown', (c) => !c.list.hidden);
     await pause(page).focus();
     await pause(page).fill(String(milliseconds));
 }
@@ -96,22 +134,28 @@ export function validSolution(text) {
     );
 }
 
-// Answers the solution dialogs from the one open (or coming) with Enter, up to the last;
+// Answers the open dialog by a click on its OK: a click acts at once, where a key in a
+// dialog's first 300 ms waits for that time (the page's gate for screen readers). The
+// scenarios that test the keys press them.
+export const clickOk = (page, name = 'Informationen') =>
+    dialog(page, name).getByRole('button', { name: 'OK' }).click();
+
+// Answers the solution dialogs from the one open (or coming) with OK, up to the last;
 // returns their descriptions.
 export async function answerDialogs(page, last, answered = 0) {
     const descriptions = [];
     let id = await openDialogId(page);
     if (answered > 0) {
-        await page.keyboard.press('Enter');
+        await clickOk(page);
     } else {
         id = null;
     }
     for (let n = answered + 1; n <= last; ++n) {
         id = await waitForDialog(page, id);
         descriptions.push(await dialogDescription(page, 'Informationen'));
-        await page.keyboard.press('Enter');
+        await clickOk(page);
     }
-    await waitUntil(page, 'the search ended', () => document.querySelector('dialog[open]') === null);
+    await waitIn(page, 'the search ended', (c) => c.dialog === null);
     return descriptions;
 }
 
@@ -128,7 +172,7 @@ export async function holdAtFirstPlacement(page) {
     await pause(page).focus();
     await page.keyboard.press('End');
     await start(page).click();
-    await waitUntil(page, 'a placement listed', () => document.getElementById('Positionsliste').childNodes.length === 1);
+    await waitIn(page, 'a placement listed', (c) => c.list.childNodes.length === 1);
 }
 
 // Puts TEXT on the clipboard through a copy of the engine's own (Ctrl+C), whose data the
@@ -168,5 +212,5 @@ export async function copiedList(page) {
 export async function startDisplayedSearch(page, milliseconds) {
     await showSearch(page, milliseconds);
     await start(page).click();
-    await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+    await waitIn(page, 'the first placement listed', (c) => c.list.textContent === 'a1');
 }

@@ -35,7 +35,6 @@ export async function launch() {
             await tab.setViewport({ width: 1024, height: 768 });
             const page = new EmulatedPage({
                 run: (expression) => tab.evaluate(expression),
-                runScript: (script) => tab.evaluate(script),
                 clickAt: (x, y) => tab.mouse.click(x, y),
                 press: (chord) => press(tab.keyboard, chord),
                 type: (text) => tab.keyboard.type(text),

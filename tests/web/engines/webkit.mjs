@@ -134,7 +134,6 @@ export async function launch({ site, single }) {
                 writeFileSync(singleCopy, withProbe(singleText, `<script>${first}</script>`));
                 const page = new EmulatedPage({
                     run: (expression) => driver.executeScript(`return ${expression};`),
-                    runScript: (script) => driver.executeScript(script),
                     clickAt: (left, top) => driver.actions().move({ x: left, y: top, origin: Origin.VIEWPORT }).press().release().perform(),
                     async press(chord) {
                         const names = chord.split('+');

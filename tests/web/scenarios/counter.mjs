@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The counter typed during a search: a few texts through the whole page (the conversion's
 // full table is in the native tests), the error box and its text.
-import { check, dialogDescription, equal, expectNoViolations, waitUntil } from '../harness.mjs';
+import { check, dialogDescription, equal, expectNoViolations } from '../harness.mjs';
 import * as ui from '../page.mjs';
 
 // The text typed, then what the next solution shows, or the error: a number, hexadecimal,
@@ -11,15 +11,14 @@ const counterCases = [
 ];
 
 // The error box's OK, the focus and how it is shown.
-const okFocus = (page) => page.evaluate(() => {
-    const ok = document.querySelector('dialog[open] .buttons button');
+const okFocus = (page) => ui.dialog(page, 'achtdamen').getByRole('button', { name: 'OK' }).evaluate((ok) => {
     const style = getComputedStyle(ok);
     return [document.activeElement === ok, style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0];
 });
 
 async function closeErrorBox(page) {
     await page.keyboard.press('Enter');
-    await waitUntil(page, 'the error box closed', () => document.querySelector('dialog[open]') === null);
+    await ui.waitIn(page, 'the error box closed', (c) => c.dialog === null);
 }
 
 export default [
@@ -66,8 +65,7 @@ export default [
             await page.keyboard.press('Home');
             await ui.dialog(page, 'achtdamen').waitFor();
             equal(await okFocus(page), [true, true], "OK focused, and its ring");
-            const [extentWidth, inside, high, font] = await page.evaluate(() => {
-                const message = document.querySelector('dialog[open] p');
+            const [extentWidth, inside, high, font] = await ui.part(page, 'message').evaluate((message) => {
                 const extent = document.createRange();
                 extent.selectNodeContents(message);
                 return [extent.getBoundingClientRect().width, message.clientWidth, message.getBoundingClientRect().height,
@@ -91,12 +89,9 @@ export default [
             await ui.pause(page).focus();
             await page.keyboard.press('Home');
             await ui.dialog(page, 'achtdamen').waitFor();
-            const shown = await page.evaluate(() => document.querySelector('dialog[open] p').textContent.length);
+            const shown = (await ui.part(page, 'message').textContent()).length;
             equal(shown, text.length + "'' ist kein gültiger Integerwert.".length, "the error message's length");
-            check(await page.evaluate(() => {
-                const box = document.querySelector('dialog[open]');
-                return box.scrollWidth <= box.clientWidth;
-            }), 'the message within its box');
+            check(await ui.dialog(page, 'achtdamen').evaluate((box) => box.scrollWidth <= box.clientWidth), 'the message within its box');
         },
     },
 ];

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The displayed search's whole course: 2,056 placements, 92 distinct solutions, each in a
 // dialog, in both strategies alike.
-import { check, equal, waitUntil } from '../harness.mjs';
+import { check, equal } from '../harness.mjs';
 import * as ui from '../page.mjs';
 
 // After the last dialog the program waits: a click on the check box is handled at once
 // (the list goes), and no further dialog has come.
 async function expectIdle(page) {
     await ui.display(page).click();
-    await waitUntil(page, 'the box handled', () => document.getElementById('Positionsliste').hidden);
+    await ui.waitIn(page, 'the box handled', (c) => c.list.hidden);
     equal(await ui.openDialogId(page), null, 'an open dialog after the 92nd');
 }
 
@@ -16,7 +16,7 @@ const courses = ['rekursiv', 'iterativ'].map((name) => ({
     name: `course ${name}: first solution at the 113th placement, 92 valid distinct ones, 2,056 lines`,
     async body(page) {
         await ui.strategy(page, name).click();
-        await waitUntil(page, `${name} chosen`, (n) => document.querySelector(`input[type=radio]:checked + span`)?.textContent === n, name);
+        await ui.waitIn(page, `${name} chosen`, (c, n) => c[n].checked, name);
         await ui.showSearch(page, 0);
         await ui.start(page).click();
         await ui.waitForDialog(page);
@@ -34,7 +34,7 @@ const courses = ['rekursiv', 'iterativ'].map((name) => ({
         equal(new Set(descriptions.map((d) => d.split(': ')[1])).size, 92, 'distinct solutions');
         equal(await ui.counterValue(page), '92', 'the counter at the end');
         // Each closing dialog gave the focus back to where Start had put it: the check box.
-        equal(await page.evaluate(() => document.activeElement?.id), 'SuchCheckbox', 'the focus after the last dialog');
+        equal(await ui.focusedName(page), 'Zeige Suchstrategie', 'the focus after the last dialog');
         await expectIdle(page);
         return `${descriptions.length} dialogs, ${lines.length} lines`;
     },

@@ -42,11 +42,12 @@ export default [
             await ui.showSearch(page, 0);
             await ui.start(page).click();
             const first = await ui.waitForDialog(page);
-            await page.evaluate(() => {
+            await ui.evaluateIn(page, (c) => {
                 globalThis.reached = [];
                 const record = (event) => event.target.closest('dialog') || globalThis.reached.push(`${event.type} ${event.target.id}`);
                 for (const type of ['pointerdown', 'mousedown', 'click', 'keydown', 'beforeinput', 'focusin']) {
-                    document.getElementById('page').addEventListener(type, record);
+                    // The page behind: what holds the window.
+                    c.closeWindow.closest('main').addEventListener(type, record);
                 }
             });
             // Clicked where the eye sees them, through the dialog's modality.
@@ -55,7 +56,7 @@ export default [
                 await page.getByRole(role, { name, includeHidden: true }).click({ force: true });
             }
             await page.keyboard.type('x');
-            await page.evaluate(() => document.getElementById('Positionsliste').focus());
+            await ui.evaluateIn(page, (c) => c.list.focus());
             await page.keyboard.type('y');
             equal(await page.evaluate(() => globalThis.reached), [], 'what reached the page behind');
             equal(await page.evaluate(() => document.activeElement.textContent), 'OK', 'the focus');
@@ -65,8 +66,8 @@ export default [
             await page.keyboard.press('Enter');
             await ui.waitForDialog(page, first);
             equal(await ui.counterValue(page), '2', 'the counter after Enter');
-            check(await page.evaluate(() => document.getElementById('SuchCheckbox').checked), 'the display still on');
-            check(await page.evaluate(() => document.getElementById('RadioGroup10').checked), 'rekursiv still chosen');
+            check(await ui.evaluateIn(page, (c) => c.display.checked), 'the display still on');
+            check(await ui.evaluateIn(page, (c) => c.rekursiv.checked), 'rekursiv still chosen');
         },
     },
     ...ways.map(([how, answer]) => ({

@@ -2,7 +2,7 @@
 // The keyboard alone: the desktop's Tab order, Space and Enter, the arrow keys, the slider's
 // steps and its tick marks.
 import { decode } from '../png.mjs';
-import { equal, waitUntil } from '../harness.mjs';
+import { equal } from '../harness.mjs';
 import * as ui from '../page.mjs';
 
 // The dark marks in a grab: runs of columns with a dark pixel.
@@ -22,32 +22,32 @@ function darkMarks(png) {
     return marks;
 }
 
-const slider = () => document.getElementById('TempoBar').valueAsNumber;
+const slider = (page) => ui.pause(page).evaluate((range) => range.valueAsNumber);
 
 export default [
     {
         name: 'keyboard alone: the Tab order of the desktop, Space and Enter, the arrow keys',
         async body(page) {
             await ui.start(page).waitFor();
-            await waitUntil(page, 'Start focused', () => document.activeElement?.id === 'StartButton');
+            await ui.waitIn(page, 'Start focused', (c) => document.activeElement === c.start);
             const order = async (count) => {
                 const names = [];
                 for (let i = 0; i < count; ++i) {
                     await page.keyboard.press('Tab');
-                    names.push(await page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label')));
+                    names.push(await ui.focusedName(page));
                 }
                 return names;
             };
             // From Start (focused at start): the hidden controls are passed over.
-            equal(await order(3), ['SuchCheckbox', 'RadioGroup10', 'Schließen'], 'Tab at start');
+            equal(await order(3), ['Zeige Suchstrategie', 'rekursiv', 'Schließen'], 'Tab at start');
             await page.keyboard.press('Shift+Tab');
             await page.keyboard.press('ArrowDown');
-            await waitUntil(page, 'iterativ chosen', () => document.getElementById('RadioGroup11').checked);
+            await ui.waitIn(page, 'iterativ chosen', (c) => c.iterativ.checked);
             await page.keyboard.press('Shift+Tab');
             await page.keyboard.press('Space');
-            await waitUntil(page, 'the list shown', () => !document.getElementById('Positionsliste').hidden);
+            await ui.waitIn(page, 'the list shown', (c) => !c.list.hidden);
             // Ticking moved the focus to Start; Enter starts the search.
-            equal(await page.evaluate(() => document.activeElement.id), 'StartButton', 'the focus after ticking');
+            equal(await ui.focusedName(page), 'Start', 'the focus after ticking');
             await page.keyboard.press('Enter');
             const first = await ui.waitForDialog(page);
             await page.keyboard.press('Enter');
@@ -65,22 +65,22 @@ export default [
             await ui.list(page).focus();
             const names = [];
             for (let i = 0; i < 6; ++i) {
-                names.push(await page.evaluate(() => document.activeElement.id));
+                names.push(await ui.focusedName(page));
                 await page.keyboard.press('Tab');
             }
-            equal(names, ['Positionsliste', 'StartButton', 'LoesungsnummerEdit', 'TempoBar', 'SuchCheckbox', 'RadioGroup10'], 'the Tab order');
+            equal(names, ['getestete Positionen:', 'Start', 'Lösung Nr.:', 'Pausenzeit:', 'Zeige Suchstrategie', 'rekursiv'], 'the Tab order');
             await ui.pause(page).focus();
             // Each key's value, as the desktop's slider steps: a page of 100, a line of 10.
             const values = [];
             for (const key of ['End', 'PageDown', 'ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'PageUp', 'Home']) {
                 await page.keyboard.press(key);
-                values.push(await page.evaluate(slider));
+                values.push(await slider(page));
             }
             equal(values, [1000, 900, 890, 900, 890, 900, 1000, 0], 'the slider after End, PageDown, Down, Up, Left, Right, PageUp, Home');
             await page.keyboard.press('PageUp');
             equal(await ui.pause(page).getAttribute('aria-valuetext'), '100 Millisekunden nach jeder gesetzten Dame',
                 'the value as a screen reader says it');
-            equal(darkMarks(await page.locator('#TempoBar-frame .ticks').screenshot()), 11,
+            equal(darkMarks(await ui.part(page, 'ticks').screenshot()), 11,
                 'the tick marks painted under the slider (0, 100, ..., 1000)');
         },
     },

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The look: each state against its approved picture in tests/references/ (one set for
 // each engine, made anew by scripts/update-references).
-import { equal, waitUntil } from '../harness.mjs';
+import { equal } from '../harness.mjs';
 import * as ui from '../page.mjs';
 import { compareWithReference } from '../pictures.mjs';
 
@@ -16,7 +16,7 @@ async function differenceFromApproved(page, grabs, state, take, still = () => tr
     const allowed = page.engine === 'webkit' ? 100 : undefined;
     for (;;) {
         const difference = compareWithReference(await take(), `web-${page.engine}-${state}`, grabs, page.origin, allowed);
-        if (difference === null || Date.now() > deadline || !(await page.evaluate(still))) {
+        if (difference === null || Date.now() > deadline || !(await ui.evaluateIn(page, still))) {
             return difference;
         }
     }
@@ -27,15 +27,15 @@ export default [
         name: 'look: the window at start, during a displayed search and at the first solution, as approved',
         options: { origins: ['file'] },
         async body(page, { grabs }) {
-            const window = page.locator('.window');
-            await waitUntil(page, 'the program started with its fonts', () => document.activeElement?.id === 'StartButton'
+            const window = ui.programWindow(page);
+            await ui.waitIn(page, 'the program started with its fonts', (c) => document.activeElement === c.start
                 && document.fonts.status === 'loaded' && [...document.fonts].every((f) => f.status === 'loaded'));
             const differences = [await differenceFromApproved(page, grabs, 'start', () => window.screenshot())];
             await ui.showSearch(page, 1000);
             await ui.start(page).click();
-            await waitUntil(page, 'ten placements', () => document.getElementById('Positionsliste').childNodes.length === 10, null, 60);
+            await ui.waitIn(page, 'ten placements', (c) => c.list.childNodes.length === 10, null, 60);
             differences.push(await differenceFromApproved(page, grabs, 'search', () => window.screenshot(),
-                () => document.getElementById('Positionsliste').childNodes.length === 10));
+                (c) => c.list.childNodes.length === 10));
             await ui.pause(page).focus();
             await page.keyboard.press('Home');
             await ui.waitForDialog(page);

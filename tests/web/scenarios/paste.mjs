@@ -21,7 +21,7 @@ export default [
             equal(await ui.copiedList(page), `a${pasted}!b`, 'the list after the paste and a key');
             equal(await ui.copiedBy(page, 'Control+X'), `a${pasted}!b`, 'what was cut');
             await page.keyboard.type('c');
-            equal(await page.evaluate(() => document.getElementById('Positionsliste').textContent), 'c', 'the list after cutting all and a key');
+            equal(await ui.evaluateIn(page, (c) => c.list.textContent), 'c', 'the list after cutting all and a key');
             // A short paste goes through the browser's editing, which undoes it.
             await ui.setClipboard(page, 'd1\ne2');
             await page.keyboard.press('Control+V');

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What the user does during a displayed search: kept, and handled in order at the
 // program's next handling of messages, as on the desktop.
-import { check, equal, expectNoViolations, waitUntil } from '../harness.mjs';
+import { check, equal, expectNoViolations } from '../harness.mjs';
 import * as ui from '../page.mjs';
 
-const listText = () => Array.from(document.getElementById('Positionsliste').childNodes, (n) => n.textContent).join('\n');
-const announced = (page) => page.evaluate(() => document.getElementById('announcement').textContent);
+const listText = (page) => ui.evaluateIn(page, (c) => Array.from(c.list.childNodes, (n) => n.textContent).join('\n'));
+const announced = (page) => ui.part(page, 'announcement').textContent();
 
 export default [
     {
@@ -16,31 +16,30 @@ export default [
             check(await ui.display(page).isChecked(), 'the box after ticking');
             check(!(await announced(page)).includes('Suchstrategie'), 'the box announced besides its own state');
             await ui.start(page).click();
-            await waitUntil(page, 'the first placement listed', () => document.getElementById('Positionsliste').textContent === 'a1');
+            await ui.waitIn(page, 'the first placement listed', (c) => c.list.textContent === 'a1');
             await expectNoViolations(page, 'during a displayed search');
             // Typed at the end of the list during the pause: it stands between this placement's
             // line and the next one's.
             await ui.list(page).focus();
             await page.keyboard.press('Control+End');
             await page.keyboard.type('XY');
-            await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length === 2);
-            equal(await page.evaluate(listText), 'a1XY\nb3', 'the list with the typed text');
+            await ui.waitIn(page, 'the second placement listed', (c) => c.list.childNodes.length === 2);
+            equal(await listText(page), 'a1XY\nb3', 'the list with the typed text');
             // Two clicks on the box in one pause: it shows each at once, and the program unticks
             // and ticks it again, in that order, at the next handling.
-            await waitUntil(page, 'the third placement listed', () => document.getElementById('Positionsliste').lastChild?.textContent === 'c5');
+            await ui.waitIn(page, 'the third placement listed', (c) => c.list.lastChild?.textContent === 'c5');
             await ui.display(page).click();
             await ui.display(page).click();
             check(await ui.display(page).isChecked(), 'the box before the next handling');
-            equal(await page.evaluate(listText), 'a1XY\nb3\nc5', 'the list before the next handling');
+            equal(await listText(page), 'a1XY\nb3\nc5', 'the list before the next handling');
             // Unticking emptied the list; ticking showed it again, and this placement's line went in.
-            await waitUntil(page, 'the list emptied and refilled',
-                () => document.getElementById('Positionsliste').childNodes.length === 1 && document.getElementById('Positionsliste').textContent === 'd2');
+            await ui.waitIn(page, 'the list emptied and refilled', (c) => c.list.childNodes.length === 1 && c.list.textContent === 'd2');
             equal(await ui.listLines(page), ['d2'], 'the list after both clicks');
             check(await ui.display(page).isChecked(), 'the box after both clicks');
             // A key press in a pause: Space on the box unticks it at the next handling.
             await ui.display(page).focus();
             await page.keyboard.press('Space');
-            await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+            await ui.waitIn(page, 'the list hidden', (c) => c.list.hidden);
             check(!(await ui.display(page).isChecked()), 'the box after Space');
             check(!(await announced(page)).includes('Suchstrategie'), 'the box announced besides its own state');
             // Without display the search runs to its first solution.
@@ -53,15 +52,13 @@ export default [
         name: 'input during a pause: two strategies chosen in one pause, the later one counts',
         async body(page) {
             await ui.startDisplayedSearch(page, 1000);
-            const lines = await page.evaluate(() => {
-                const radio = (name) => Array.from(document.querySelectorAll('input[type=radio]'))
-                    .find((r) => r.labels[0].textContent.trim() === name);
-                radio('iterativ').click();
-                radio('rekursiv').click();
-                return document.getElementById('Positionsliste').childNodes.length;
+            const lines = await ui.evaluateIn(page, (c) => {
+                c.iterativ.click();
+                c.rekursiv.click();
+                return c.list.childNodes.length;
             });
             equal(lines, 1, 'placements before the clicks were done');
-            await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length === 2);
+            await ui.waitIn(page, 'the second placement listed', (c) => c.list.childNodes.length === 2);
             check(await ui.strategy(page, 'rekursiv').isChecked(), 'rekursiv chosen after the pause');
             check(!(await ui.strategy(page, 'iterativ').isChecked()), 'iterativ not chosen after the pause');
         },
@@ -72,13 +69,14 @@ export default [
         name: 'input during a pause: a click in the pause before a solution is handled after OK',
         async body(page) {
             await ui.showSearch(page, 20);
-            await page.evaluate(() => {
-                const list = document.getElementById('Positionsliste');
-                const box = document.getElementById('SuchCheckbox');
+            await ui.evaluateIn(page, (c) => {
+                const { list, display: box } = c;
+                // A dialog hides the page behind it from assistive technology.
+                const dialogOpen = () => c.start.closest('[aria-hidden=true]') !== null;
                 new MutationObserver((_, observer) => {
                     if (list.childNodes.length >= 113) {
                         observer.disconnect();
-                        globalThis.clickedOpen = document.querySelector('dialog[open]') !== null;
+                        globalThis.clickedOpen = dialogOpen();
                         box.click();
                     }
                 }).observe(list, { childList: true });
@@ -87,10 +85,10 @@ export default [
             const first = await ui.waitForDialog(page);
             equal(await page.evaluate(() => globalThis.clickedOpen), false, 'a dialog open at the click');
             // The box shows the click at once; the program handles it only after OK.
-            check(!(await page.evaluate(() => document.getElementById('SuchCheckbox').checked)), 'the box while the dialog is open');
-            check(await page.evaluate(() => !document.getElementById('Positionsliste').hidden), 'the list while the dialog is open');
+            check(!(await ui.evaluateIn(page, (c) => c.display.checked)), 'the box while the dialog is open');
+            check(await ui.evaluateIn(page, (c) => !c.list.hidden), 'the list while the dialog is open');
             await page.keyboard.press('Enter');
-            await waitUntil(page, 'the list hidden', () => document.getElementById('Positionsliste').hidden);
+            await ui.waitIn(page, 'the list hidden', (c) => c.list.hidden);
             check(!(await ui.display(page).isChecked()), 'the box after OK');
             await ui.waitForDialog(page, first);
             equal(await ui.counterValue(page), '2', 'the counter');
@@ -101,7 +99,7 @@ export default [
         async body(page) {
             await ui.startDisplayedSearch(page, 1000);
             await ui.start(page).click();
-            await waitUntil(page, 'the second placement listed', () => document.getElementById('Positionsliste').childNodes.length >= 2);
+            await ui.waitIn(page, 'the second placement listed', (c) => c.list.childNodes.length >= 2);
             equal((await ui.listLines(page)).slice(0, 2), ['a1', 'b3'], 'the first two lines');
         },
     },

@@ -81,7 +81,7 @@ function expectErrors(page, patterns) {
 // The box of a page's content against its viewport, and the boxes of the window and the
 // open dialog, in CSS pixels of the viewport.
 function layout(page) {
-    return page.evaluate(() => {
+    return ui.evaluateIn(page, (c) => {
         const box = (element) => {
             const r = element?.getBoundingClientRect();
             return r && { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height };
@@ -90,8 +90,8 @@ function layout(page) {
         return {
             viewport: [root.clientWidth, root.clientHeight],
             content: [root.scrollWidth, root.scrollHeight],
-            window: box(document.querySelector('.window')),
-            dialog: box(document.querySelector('dialog[open]')),
+            window: box(c.closeWindow.closest('section')),
+            dialog: box(c.dialog),
             scrollY: window.scrollY,
         };
     });
@@ -124,8 +124,8 @@ function contrast(a, b) {
 // The colours of a grab of the window at the given points (CSS pixels of the page), decoded
 // in the page itself.
 async function coloursAt(page, points) {
-    const grab = (await page.screenshot({ clip: await page.locator('.window').boundingBox() })).toString('base64');
-    const origin = await page.locator('.window').boundingBox();
+    const grab = (await page.screenshot({ clip: await ui.programWindow(page).boundingBox() })).toString('base64');
+    const origin = await ui.programWindow(page).boundingBox();
     return page.evaluate(
         async ([png, at]) => {
             const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]));
@@ -160,10 +160,10 @@ export default [
             const url = address(await serverFor(page, siteFolder(context), { headers: { 'Content-Security-Policy': strictPolicy }, refuse: [`/${file}`] }));
             const strict = await pageOn(page, url);
             const notice = strict.getByRole('alert');
-            await waitUntil(strict, 'the notice shown', () => document.getElementById('not-loaded')?.hidden === false);
+            await notice.waitFor();
             check((await notice.textContent()).includes(`Die Datei „${file}“ konnte nicht geladen werden.`),
                 `the notice names ${file}: ${await notice.textContent()}`);
-            equal(await strict.locator('.window').count(), 0, 'windows');
+            equal(await ui.programWindow(strict).count(), 0, 'windows');
             check(await strict.getByText('braucht JavaScript').isHidden(), 'the sentence for no JavaScript is hidden');
             expectErrors(page, [/404/]);
         },
@@ -184,7 +184,7 @@ export default [
         body: async (page, context) => {
             await page.goto(pathToFileURL(join(siteFolder(context), 'index.html')).href);
             await Promise.race([windowShown(page), page.getByRole('alert').waitFor()]);
-            if ((await page.locator('.window').count()) === 0) {
+            if ((await ui.programWindow(page).count()) === 0) {
                 const text = await page.getByRole('alert').textContent();
                 check(text.includes('Bitte öffnen Sie stattdessen die Datei „achtdamen.html“'), `the notice: ${text}`);
                 // The browser refuses to fetch from file://, and says so.
@@ -207,25 +207,21 @@ export default [
             for (const [where, screen] of screens) {
                 const phone = await pageOn(page, page.url(), screen);
                 await windowShown(phone);
-                await waitUntil(phone, `${where}: the window within the width`, () => document.querySelector('.window').getBoundingClientRect().right <= document.documentElement.clientWidth);
+                await ui.waitIn(phone, `${where}: the window within the width`, (c) => c.closeWindow.closest('section').getBoundingClientRect().right <= document.documentElement.clientWidth);
                 checkFits(`${where}, at start`, await layout(phone), design);
                 // The solution dialog; then, the counter shown from the first solution on,
                 // the error box of a long text typed during a pause.
                 await ui.showSearch(phone, 0);
                 await ui.start(phone).click();
-                let id = await ui.waitForDialog(phone);
+                await ui.waitForDialog(phone);
                 checkFits(`${where}, the solution dialog`, await layout(phone), design);
-                for (let n = 2; n <= 92; ++n) {
-                    await phone.keyboard.press('Enter');
-                    id = await ui.waitForDialog(phone, id);
-                }
-                await phone.keyboard.press('Enter');
+                await ui.answerDialogs(phone, 92, 1);
                 await ui.waitForSearchEnd(phone);
                 await ui.emptyList(phone);
                 await ui.pause(phone).focus();
                 await phone.keyboard.press('End');
                 await ui.start(phone).click();
-                await waitUntil(phone, 'a placement listed', () => document.getElementById('Positionsliste').childNodes.length === 1);
+                await ui.waitIn(phone, 'a placement listed', (c) => c.list.childNodes.length === 1);
                 await ui.counter(phone).fill('x'.repeat(300));
                 await ui.pause(phone).focus();
                 await phone.keyboard.press('Home');
@@ -241,7 +237,7 @@ export default [
         body: async (page) => {
             const phone = await pageOn(page, page.url(), { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
             await windowShown(phone);
-            await waitUntil(phone, 'Start focused', () => document.activeElement?.id === 'StartButton');
+            await ui.waitIn(phone, 'Start focused', (c) => document.activeElement === c.start);
             const caption = await boxOf(phone.getByRole('heading', { name: 'Acht-Damen-Problem' }));
             check(caption.y >= 0 && caption.y + caption.height <= 390, `the caption in view, at ${caption.y} px`);
             await ui.start(phone).click();
@@ -334,8 +330,8 @@ export default [
             await ui.showSearch(page, 0);
             const cell = (name) => boxOf(page.getByRole('cell', { name }));
             const [a1, a2, b2] = [await cell('a1: leer'), await cell('a2: leer'), await cell('b2: leer')];
-            const ticks = await boxOf(page.locator('#TempoBar-frame .ticks'));
-            const bar = await boxOf(page.locator('.caption'));
+            const ticks = await boxOf(ui.part(page, 'ticks'));
+            const bar = await boxOf(ui.part(page, 'caption'));
             const title = await boxOf(page.getByRole('heading', { name: 'Acht-Damen-Problem' }));
             const inside = (box) => [box.x + box.width - 3, box.y + box.height - 3];
             const row = Array.from({ length: Math.floor(ticks.width) }, (_, i) => [ticks.x + i + 0.5, ticks.y + ticks.height / 2]);
@@ -356,7 +352,7 @@ export default [
                 check(ratio >= 3, `${what} against its ground: ${ratio.toFixed(2)} : 1`);
             }
             // Drawn in the system's colours: each background one of their keywords', no picture.
-            const grounds = await page.evaluate(() => {
+            const grounds = await ui.evaluateIn(page, (c) => {
                 const palette = ['Canvas', 'CanvasText', 'Highlight', 'HighlightText', 'ButtonFace', 'ButtonText', 'GrayText'].map((keyword) => {
                     const probe = document.createElement('div');
                     probe.style.cssText = `forced-color-adjust: none; background-color: ${keyword}`;
@@ -365,9 +361,10 @@ export default [
                     probe.remove();
                     return colour;
                 });
-                const cell = (name) => document.querySelector(`td[aria-label="${name}"]`);
-                return Object.entries({ 'a square': cell('b2: leer'), "a1's mark": cell('a1: leer'), 'the lines': document.querySelector('table.grid'),
-                    'the caption bar': document.querySelector('.caption') })
+                const board = c.board;
+                const cell = (name) => Array.from(board.rows).flatMap((row) => Array.from(row.cells)).find((td) => td.getAttribute('aria-label') === name);
+                return Object.entries({ 'a square': cell('b2: leer'), "a1's mark": cell('a1: leer'), 'the lines': board,
+                    'the caption bar': c.closeWindow.closest('section').firstElementChild })
                     .map(([what, element]) => [what, getComputedStyle(element)])
                     .filter(([, style]) => !palette.includes(style.backgroundColor) || style.backgroundImage !== 'none')
                     .map(([what, style]) => `${what}: ${style.backgroundColor} ${style.backgroundImage}`);

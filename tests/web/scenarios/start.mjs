@@ -25,9 +25,9 @@ export default [
             for (const hidden of [ui.list, ui.counter, ui.pause]) {
                 equal(await hidden(page).count(), 0, 'a hidden control is not offered');
             }
-            const size = await page.locator('.client').boundingBox();
+            const size = await ui.part(page, 'client').boundingBox();
             equal([size.width, size.height], [484, 521], 'the client area in CSS pixels');
-            const colours = await page.evaluate(() => [document.querySelector('.client'), document.getElementById('StartButton')]
+            const colours = await ui.evaluateIn(page, (c) => [c.start.parentNode, c.start]
                 .map((e) => getComputedStyle(e)).map((s) => [s.backgroundColor, s.color]));
             equal(colours[0][0], 'rgb(210, 206, 125)', "the window's colour");
             equal(colours[1][1], 'rgb(0, 0, 0)', "a button's text colour");
@@ -52,7 +52,9 @@ export default [
             await ui.start(page).click();
             await ui.waitForDialog(page);
             const queens = ['a1', 'b5', 'c8', 'd6', 'e3', 'f7', 'g2', 'h4'];
-            const cells = await page.locator('table td[aria-label]').evaluateAll((tds) => tds.map((td) => td.getAttribute('aria-label')));
+            // Read behind the dialog, which hides the board from assistive technology.
+            const cells = await ui.evaluateIn(page, (c) => Array.from(c.board.rows).flatMap((row) => Array.from(row.cells))
+                .filter((cell) => cell.localName === 'td').map((td) => td.getAttribute('aria-label')).filter((name) => name !== null));
             equal(cells.filter((c) => c.endsWith(': Dame')), queens.map((q) => `${q}: Dame`), 'the squares of the first solution');
             equal(cells.filter((c) => c.endsWith(': leer')).length, 56, 'empty squares');
         },
@@ -77,7 +79,7 @@ export default [
         options: { javaScript: false, engines: ['chromium'], origins: bothOrigins },
         async body(page) {
             await page.getByText('braucht JavaScript und WebAssembly').waitFor();
-            equal(await page.locator('.window').count(), 0, 'windows without JavaScript');
+            equal(await ui.programWindow(page).count(), 0, 'windows without JavaScript');
         },
     },
     {
@@ -85,7 +87,7 @@ export default [
         options: { init: 'delete globalThis.WebAssembly;', origins: bothOrigins },
         async body(page) {
             await page.getByText('braucht WebAssembly, das dieser Browser nicht kann').waitFor();
-            equal(await page.locator('.window').count(), 0, 'windows without WebAssembly');
+            equal(await ui.programWindow(page).count(), 0, 'windows without WebAssembly');
             // The page's own check stops its script, and says why.
             await page.finish();
             // WebKit hides the message of an error from a file:// script ("Script error.").

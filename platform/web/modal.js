@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The modal guard of the message dialogs, which keeps the page behind out of reach.
+'use strict';
+/* global page */
+/* exported focusables, modal */
+
+// A message dialog is modal by the page's own means, not the browser's: making the page
+// behind inert works out the style of all of it again, the list's lines included, at
+// each open and close. While a dialog is open a backdrop takes the clicks, a guard keeps
+// keys, clicks and the focus out of the page behind, and that page is hidden from
+// assistive technology. A drag or the wheel on the backdrop still scrolls the page.
+const modal = (() => {
+    let shown = null;
+    const backdrop = document.createElement('div');
+    backdrop.className = 'backdrop';
+    backdrop.hidden = true;
+    backdrop.setAttribute('aria-hidden', 'true');
+    const inside = (node) => node instanceof Node && shown !== null && shown.contains(node);
+    const keepOut = (event) => {
+        if (shown !== null && !inside(event.target)) {
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            if (event.type === 'focusin') {
+                focusables(shown)[0].focus();
+            }
+        }
+    };
+    for (const type of ['keydown', 'keypress', 'keyup', 'beforeinput', 'input', 'paste', 'cut', 'copy', 'drop',
+        'pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu', 'focusin']) {
+        window.addEventListener(type, keepOut, { capture: true, passive: false });
+    }
+    return {
+        open(dialog) {
+            shown = dialog;
+            page().setAttribute('aria-hidden', 'true');
+            if (!backdrop.isConnected) {
+                document.body.append(backdrop);
+            }
+            backdrop.hidden = false;
+            if (dialog.parentNode !== document.body) {
+                document.body.append(dialog);
+            }
+            // The attribute, not show(): its focusing steps take longer than the rest of
+            // the opening, and the focus is set here anyway.
+            dialog.open = true;
+        },
+        close(dialog) {
+            dialog.open = false;
+            if (shown === dialog) {
+                shown = null;
+                backdrop.hidden = true;
+                page().removeAttribute('aria-hidden');
+            }
+        },
+    };
+})();
+
+function focusables(dialog) {
+    return Array.from(dialog.querySelectorAll('button:not([tabindex="-1"]):not([hidden])'));
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "stringgrid.h"
+
+#include <algorithm>
+
+TStringGrid::TStringGrid(TForm* form, const String& name) : TControl(form, name, "grid")
+{
+    build();
+}
+
+void TStringGrid::setColumnCount(int count)
+{
+    columns_ = std::max(count, 0);
+    build();
+}
+
+void TStringGrid::setRowCount(int count)
+{
+    rows_ = std::max(count, 0);
+    build();
+}
+
+void TStringGrid::setFixedCols(int count)
+{
+    fixedCols_ = count;
+    build();
+}
+
+void TStringGrid::setFixedRows(int count)
+{
+    fixedRows_ = count;
+    build();
+}
+
+void TStringGrid::setDefaultColWidth(int width)
+{
+    call("gridMetric", val("cellWidth"), width);
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    call("gridMetric", val("cellHeight"), height);
+}
+
+void TStringGrid::setGridLineWidth(int width)
+{
+    call("gridMetric", val("lineWidth"), width);
+}
+
+void TStringGrid::setSpokenTexts(const std::vector<String>& texts)
+{
+    spokenTexts_.clear();
+    for (const String& entry : texts) {
+        spokenTexts_.add(entry.view());
+    }
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < columns_; ++col) {
+            name(col, row);
+        }
+    }
+}
+
+std::size_t TStringGrid::at(int col, int row) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(col);
+}
+
+void TStringGrid::build()
+{
+    texts_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), String());
+    call("buildGrid", columns_, rows_, fixedCols_, fixedRows_);
+}
+
+GridCells TStringGrid::cells() const
+{
+    return {columns_, rows_, fixedCols_, fixedRows_,
+            [this](int col, int row) { return texts_[at(col, row)].utf16(); }};
+}
+
+void TStringGrid::name(int col, int row)
+{
+    const bool fixedRow = row < fixedRows_;
+    const bool fixedCol = col < fixedCols_;
+    if (fixedRow && fixedCol) {
+        return;
+    }
+    if (fixedRow || fixedCol) {
+        const String& prefix = fixedRow ? columnLabelName_ : rowLabelName_;
+        if (!prefix.isEmpty() && !texts_[at(col, row)].isEmpty()) {
+            call("gridCellName", static_cast<int>(at(col, row)),
+                 toJs(prefix + texts_[at(col, row)]));
+        }
+        return;
+    }
+    const String label(spokenCellName(cells(), col, row, spokenTexts_));
+    call("gridCellName", static_cast<int>(at(col, row)), toJs(label));
+}
+
+String TStringGrid::cell(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= columns_ || row >= rows_) {
+        return String();
+    }
+    return texts_[at(col, row)];
+}
+
+void TStringGrid::setCell(int col, int row, const String& text)
+{
+    if (col < 0 || row < 0 || col >= columns_ || row >= rows_) {
+        return;
+    }
+    if (texts_[at(col, row)] == text) {
+        return;
+    }
+    texts_[at(col, row)] = text;
+    call("gridCellText", static_cast<int>(at(col, row)), toJs(text));
+    if (row < fixedRows_ || col < fixedCols_) {
+        // A label names the cells of its row or column.
+        for (int r = 0; r < rows_; ++r) {
+            for (int c = 0; c < columns_; ++c) {
+                if ((row < fixedRows_ && c == col) || (col < fixedCols_ && r == row)) {
+                    name(c, r);
+                }
+            }
+        }
+    } else {
+        name(col, row);
+    }
+}
+
+String TStringGrid::property(std::u16string_view name) const
+{
+    if (name != u"markedCells") {
+        return String();
+    }
+    return String(joined(markedCells(cells()), u", "));
+}
