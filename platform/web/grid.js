@@ -36,10 +36,25 @@ Object.assign(achtdamen, {
         const property = { cellWidth: '--cell-width', cellHeight: '--cell-height', lineWidth: '--grid-line' }[which];
         control.element.style.setProperty(property, value + 'px');
     },
+    // A label cell's text, which names it.
     gridCellText(control, index, text) {
         control.cells[index].textContent = text;
     },
-    gridCellName(control, index, name) {
-        control.cells[index].setAttribute('aria-label', name);
+    // A screen reader's reading and table keys say a square's text, not its name: the
+    // text shown is hidden from them, and the spoken one ("Dame", "leer") is not shown.
+    gridSquare(control, index, shown, spoken, name) {
+        const cell = control.cells[index];
+        cell.setAttribute('aria-label', name);
+        cell.textContent = '';
+        if (shown !== '') {
+            const visible = document.createElement('span');
+            visible.setAttribute('aria-hidden', 'true');
+            visible.textContent = shown;
+            cell.append(visible);
+        }
+        const heard = document.createElement('span');
+        heard.className = 'visually-hidden';
+        heard.textContent = spoken;
+        cell.append(heard);
     },
 });

@@ -70,6 +70,8 @@ function createMessageBox(target) {
     dialog.setAttribute('aria-modal', 'true');
     const bar = document.createElement('div');
     bar.className = 'caption';
+    // The caption names the dialog and is not read as its content; Escape closes it.
+    bar.setAttribute('aria-hidden', 'true');
     const title = document.createElement('h2');
     const close = document.createElement('button');
     close.type = 'button';
@@ -157,7 +159,14 @@ Object.assign(achtdamen, {
     },
     closeDialog(dialog) {
         modal.close(dialog);
-        dialog.remove();
+        // Unseen and unnamed, the closed dialog stays a moment: a screen reader whose
+        // focus was in it says the next one with its name and text only while it is there.
+        const holder = dialog.parentNode;
+        holder.className = 'closed';
+        for (const name of ['role', 'aria-labelledby', 'aria-describedby', 'aria-modal']) {
+            dialog.removeAttribute(name);
+        }
+        setTimeout(() => holder.remove(), heardAfter);
         const back = dialog.returnFocus;
         dialog.returnFocus = null;
         if (back && back.isConnected && typeof back.focus === 'function') {

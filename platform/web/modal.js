@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The modal guard of the message dialogs, which keeps the page behind out of reach.
 'use strict';
-/* global page */
+/* global heardAfter, page */
 /* exported focusables, modal */
 
 // A message dialog is modal by the page's own means, not the browser's: making the page
@@ -32,13 +32,20 @@ const modal = (() => {
     return {
         open(dialog) {
             shown = dialog;
-            page().setAttribute('aria-hidden', 'true');
+            // Hidden a moment later: a screen reader says the dialog with its name and
+            // text only while what had the focus before is still there.
+            setTimeout(() => shown === dialog && page().setAttribute('aria-hidden', 'true'), heardAfter);
             if (!backdrop.isConnected) {
                 document.body.append(backdrop);
             }
             backdrop.hidden = false;
-            if (dialog.parentNode !== document.body) {
-                document.body.append(dialog);
+            // In a holder that is no live region: a screen reader then says the dialog
+            // once, as the focus enters it, and not also, as an alert, as it is added.
+            if (dialog.parentNode === null) {
+                const holder = document.createElement('div');
+                holder.setAttribute('aria-live', 'off');
+                holder.append(dialog);
+                document.body.append(holder);
             }
             // The attribute, not show(): its focusing steps take longer than the rest of
             // the opening, and the focus is set here anyway.

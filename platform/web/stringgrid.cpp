@@ -86,15 +86,12 @@ void TStringGrid::name(int col, int row)
         return;
     }
     if (fixedRow || fixedCol) {
-        const String& prefix = fixedRow ? columnLabelName_ : rowLabelName_;
-        if (!prefix.isEmpty() && !texts_[at(col, row)].isEmpty()) {
-            call("gridCellName", static_cast<int>(at(col, row)),
-                 toJs(prefix + texts_[at(col, row)]));
-        }
         return;
     }
-    const String label(spokenCellName(cells(), col, row, spokenTexts_));
-    call("gridCellName", static_cast<int>(at(col, row)), toJs(label));
+    const String& text = texts_[at(col, row)];
+    call("gridSquare", static_cast<int>(at(col, row)), toJs(text),
+         toJs(String(spokenTexts_.say(text.view()))),
+         toJs(String(spokenCellName(cells(), col, row, spokenTexts_))));
 }
 
 String TStringGrid::cell(int col, int row) const
@@ -114,8 +111,8 @@ void TStringGrid::setCell(int col, int row, const String& text)
         return;
     }
     texts_[at(col, row)] = text;
-    call("gridCellText", static_cast<int>(at(col, row)), toJs(text));
     if (row < fixedRows_ || col < fixedCols_) {
+        call("gridCellText", static_cast<int>(at(col, row)), toJs(text));
         // A label names the cells of its row or column.
         for (int r = 0; r < rows_; ++r) {
             for (int c = 0; c < columns_; ++c) {

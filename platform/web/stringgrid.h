@@ -22,8 +22,9 @@ public:
     void setDefaultRowHeight(int height);
     void setGridLineWidth(int width);
     void setSpokenTexts(const std::vector<String>& texts);
-    void setRowLabelName(const String& name) { rowLabelName_ = name; }
-    void setColumnLabelName(const String& name) { columnLabelName_ = name; }
+    // A label cell is named by its text, which a screen reader says with its role.
+    void setRowLabelName(const String& /*name*/) {}
+    void setColumnLabelName(const String& /*name*/) {}
 
     String cell(int col, int row) const;
     void setCell(int col, int row, const String& text);
@@ -46,6 +47,4 @@ private:
     int fixedRows_ = 1;
     std::vector<String> texts_;
     SpokenTexts spokenTexts_;
-    String rowLabelName_;
-    String columnLabelName_;
 };

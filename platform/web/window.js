@@ -4,6 +4,13 @@
 /* global EventKind, achtdamen, flushAll, modal, pageFamily, post */
 /* exported page */
 
+// A screen reader (Orca) reads a loaded page aloud from its start, and its focus then ends
+// where it stopped, unless the page's address names a place in it: the window's caption.
+// So it says the control that the program focuses, as on the desktop.
+if (location.hash === '') {
+    history.replaceState(history.state, '', '#window-caption');
+}
+
 function page() {
     return document.getElementById('page');
 }
@@ -55,6 +62,22 @@ Object.assign(achtdamen, {
     },
     showWindow(window) {
         window.element.hidden = false;
+        // A screen reader says no focus that it learns of with the page's loading: the
+        // control focused as the window shows is focused again once the page has loaded
+        // and the browser has told that.
+        const frames = (count, then) => requestAnimationFrame(() => (count > 1 ? frames(count - 1, then) : then()));
+        const again = () => frames(2, () => {
+            const focused = document.activeElement;
+            if (window.element.contains(focused)) {
+                focused.blur();
+                frames(2, () => focused.focus({ preventScroll: true }));
+            }
+        });
+        if (document.readyState === 'complete') {
+            again();
+        } else {
+            addEventListener('load', again, { once: true });
+        }
     },
 });
 Object.assign(achtdamen, {

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A blind user with the screen reader Orca and Debian's chromium, by keyboard only, on the
-# served site: Start said first at load; the radio chosen by an arrow key said chosen;
-# every solution's dialog said with its caption, text, solution and focused button, all
-# 92 in a row without a pause; keys typed before a dialog could be heard held until then
-# and acting in order, none lost; the check box's new state said once; in a displayed
-# search at 100 ms the focused list's newest line said at least once a second; a dialog's
-# solution read again while it is open; the error box in full; the window's close button
-# ending the program.
+# served site: Start said at load, with no reading of the page, and by where am I; the
+# board's row header and a square by Orca's table keys; the radio chosen by an arrow key
+# said chosen; every solution's dialog said once with "Alarm", its caption, text, solution
+# and focused button, all 92 in a row without a pause; keys typed before a dialog could be
+# heard held until then and acting in order, none lost; the check box's new state said
+# once; in a displayed search at 100 ms the focused list's newest line said at least once
+# a second; a dialog's solution read again while it is open; the error box in full; the
+# window's close button ending the program.
 # Expects SITE (the built site folder) and OUT_DIR.
 # shellcheck source=../e2e/lib/orca.sh
 source "$(dirname "$0")/../e2e/lib/orca.sh"
@@ -17,6 +18,11 @@ export E2E_WM=openbox
 # shellcheck source=../e2e/lib/xsession.sh
 source "$(dirname "$0")/../e2e/lib/xsession.sh"
 root=$(cd "$e2e_dir/../.." && pwd)
+# Openbox's own keys for Shift+Alt and an arrow (a window to another desktop) would keep
+# Orca's table keys from it: its settings without them, in the home Orca gets too.
+export HOME=$work/home
+mkdir -p "$HOME/.config/openbox"
+sed '/<keybind key="S-A-/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$HOME/.config/openbox/rc.xml"
 start_x
 start_orca
 
@@ -71,18 +77,30 @@ saying() {
     said=$(printf '%s|' "${heard[@]:from}")
 }
 
-# At load Orca reads the page from the focus on: Start first, before any other control;
-# its reading, which moves its review along, may end before the page's end.
+# At load Orca says the page's summary and the focused Start, before or after it, no other
+# control and no reading of the page (Say All), which would move its focus along: where am
+# I says Start.
 hear "Seite hat *"
-from=${#heard[@]}
-hear "Start*"
-for line in "${heard[@]:from:${#heard[@]}-from-1}"; do
+[[ $(printf '%s|' "${heard[@]}") == *"|Start Druckknopf.|"* ]] || hear "Start Druckknopf."
+for line in "${heard[@]}"; do
+    [ "$line" != "Start Druckknopf." ] || break
     [[ $line != *Druckknopf* && $line != *Kontrollkästchen* && $line != *Radioknopf* ]] ||
         fail "at load Orca said '$line' before the focused Start"
 done
-# A key stops that reading, as a user stops it, and Orca moves the focus to where it was,
-# also a moment after the next key: Tab on until the strategies' first radio is said.
-xdotool key Control_L
+! heard_within 2 "*Spielfeld*" || fail "at load Orca read the page on: '${heard[-1]}'"
+saying KP_Enter "*Druckknopf*"
+echo "where am I at load: $said"
+[[ $said == *"Start Druckknopf"* ]] || fail "where am I at load said '$said'"
+# The board by Orca's table keys (Alt+Shift and an arrow) in browse mode: row a's header
+# by its letter, a square by what it holds (a queen's by "Dame" in the same way).
+saying t "8."
+saying alt+shift+Down "Zeile 2, Spalte 1."
+echo "the row header: $said"
+[[ $said == *"|a Zeilenkopf.|"* ]] || fail "row a's header by the table keys: '$said'"
+saying alt+shift+Right "Zeile 2, Spalte 2."
+echo "a square: $said"
+[[ $said == *"|leer.|"* ]] || fail "square a1 by the table keys: '$said'"
+# Tab on until the strategies' first radio is said.
 reached=""
 for _ in $(seq 20); do
     xdotool key Tab
@@ -94,14 +112,17 @@ done
 [ -n "$reached" ] || fail "Tab did not reach the strategies"
 
 # hear_dialog N: waits for solution N's dialog and fails unless Orca said it in full
-# before it: the caption, the text with the solution, the focused button.
+# before it: "Alarm" and the caption, the text with the solution, the focused button.
 hear_dialog() {
     local from=${#heard[@]} said
     hear "*Lösung $1: *" >/dev/null
     hear "OK Druckknopf." >/dev/null
     said=$(printf '%s|' "${heard[@]:from}")
-    [[ $said == *"Informationen Überschrift Ebene 2.|"*"Weitersuchen?"*"Lösung $1: "* ]] ||
+    [[ $said == *"Alarm Informationen.|"*"Weitersuchen?"*"Lösung $1: "* ]] ||
         fail "solution $1's dialog was not said in full: '$said'"
+    # Once: a second reading would come before the next dialog.
+    [ "$(grep -o 'Lösung [0-9]*:' <<<"$said" | wc -l)" -eq 1 ] ||
+        fail "solution $1's dialog or the one before said more than once: '$said'"
     echo "${heard[*]:from}" | grep -o "Lösung $1: [^.]*" | head -n1
 }
 
@@ -151,6 +172,7 @@ tab_to() {
     fail "$1 did not reach '$2'"
 }
 
+
 # The check box's new state, said once as the focus goes to Start.
 saying space "Start Druckknopf."
 echo "Space: $said"
@@ -196,7 +218,7 @@ heard_within 120 "'abc' ist kein gültiger Integerwert." || fail "no error box f
 hear "OK Druckknopf."
 said=$(printf '%s|' "${heard[@]:from}")
 echo "the error box: $said"
-[[ $said == *"|achtdamen"*"'abc' ist kein gültiger Integerwert."* ]] ||
+[[ $said == *"|Alarm achtdamen.|'abc' ist kein gültiger Integerwert.|OK Druckknopf."* ]] ||
     fail "the error box said as '$said'"
 xdotool key Return
 hear "Lösung Nr.:*"
@@ -205,6 +227,6 @@ hear "Lösung Nr.:*"
 tab_to Tab "Schließen Druckknopf."
 xdotool key Return
 hear "Das Programm ist beendet.*"
-echo "Orca said Start at load, the strategy chosen, all 92 dialogs in full, a dialog before"
+echo "Orca said Start at load, the board by its table keys, the strategy chosen, all 92 dialogs in full, a dialog before"
 echo "the keys typed ahead acted, the box's state once, the list's newest line, a solution"
 echo "again, the error box; exit code 0"

@@ -7,7 +7,8 @@ import * as ui from '../page.mjs';
 const ways = [
     ['Abbrechen', (page) => ui.dialog(page, 'Informationen').getByRole('button', { name: 'Abbrechen' }).click()],
     ['Escape', (page) => page.keyboard.press('Escape')],
-    ["the dialog's close button", (page) => ui.dialog(page, 'Informationen').getByRole('button', { name: 'Schließen' }).click()],
+    // The caption bar is hidden from assistive technology, which closes the dialog by Escape.
+    ["the dialog's close button", (page) => ui.dialog(page, 'Informationen').getByRole('button', { name: 'Schließen', includeHidden: true }).click()],
 ];
 
 export default [
@@ -19,7 +20,9 @@ export default [
             if (page.engine === 'chromium') {
                 const node = await axNode(page, 'alertdialog', 'Informationen');
                 equal(node.description, 'Weitersuchen? Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4', "the dialog's description");
-                // Nothing behind the dialog takes input: the page behind is out of the tree.
+                // Nothing behind the dialog takes input: the page behind leaves the tree a
+                // moment after the dialog opens.
+                await ui.waitIn(page, 'the page behind hidden', (c) => c.start.closest('[aria-hidden="true"]') !== null);
                 check(!(await axTree(page)).some((n) => n.role === 'button' && n.name === 'Start'), 'Start behind the dialog');
             }
             equal(await ui.dialog(page, 'Informationen').count(), 1, 'one dialog named "Informationen"');
