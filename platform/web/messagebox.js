@@ -1,70 +1,63 @@
 // SPDX-License-Identifier: MIT
-// The message dialogs: each a new element, its keys held in its first moments, its
+// The message dialogs: each a new element, its keys dropped in its first moment, its
 // answers posted to its target.
 'use strict';
 /* global EventKind, achtdamen, flushAll, focusables, keyName, modal, post */
 
-// Keys that reach a dialog before a screen reader could have said it are held, as the
-// desktop's dialog keeps them from acting that early, and act in order once that time
-// has passed. Those after the key that answers the dialog go on to a dialog that opens
-// within a second, and act there in the same way.
+// Keys typed before a dialog could have been heard do nothing, as the desktop's dialog
+// drops them: typed ahead for the window, Tab and then Enter would otherwise answer a
+// dialog that was not heard. So do keys that reach a dialog already answered. As that
+// moment ends, from when keys act, the dialog says that a key came too early; one that an
+// answered dialog dropped is said by the next dialog, if it opens within a second.
 const heardAfter = 300;
-const typedAhead = { keys: [], at: -Infinity };
+const modifierKeys = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'Insert'];
+const droppedByAnswered = { at: -Infinity };
 
-function holdEarlyKeys(dialog) {
+function dropEarlyKeys(dialog, notice) {
     const opened = performance.now();
-    const held = opened - typedAhead.at < 1000 ? typedAhead.keys.splice(0) : [];
-    typedAhead.keys = [];
-    // One key at a time, each in a task of its own, so that a screen reader hears where
-    // each one moves the focus; keys that come meanwhile wait behind them.
-    const replay = () => {
-        const early = held.shift();
-        const target = document.activeElement;
-        if (!dialog.isConnected || !dialog.contains(target)) {
-            held.length = 0;
-            return;
-        }
-        const event = new KeyboardEvent('keydown', {
-            key: early.key, shiftKey: early.shiftKey, bubbles: true, cancelable: true,
-        });
-        const answers = early.key === 'Escape' || (target.tagName === 'BUTTON' && (early.key === 'Enter' || early.key === ' '));
-        if (target.dispatchEvent(event) && answers && early.key !== 'Escape') {
-            target.click();
-        }
-        if (answers) {
-            typedAhead.keys = held.splice(0);
-            typedAhead.at = performance.now();
-        } else if (held.length > 0) {
-            setTimeout(replay, 50);
+    let told = false;
+    const tell = () => {
+        if (!told) {
+            told = true;
+            setTimeout(() => {
+                notice.textContent = 'Taste zu früh, vor der Meldung: nicht ausgeführt.';
+            }, opened + heardAfter - performance.now());
         }
     };
-    const later = () => setTimeout(replay, opened + heardAfter - performance.now());
-    if (held.length > 0) {
-        later();
+    if (opened - droppedByAnswered.at < 1000) {
+        droppedByAnswered.at = -Infinity;
+        tell();
     }
-    const hold = (event) => {
-        if (!event.isTrusted || (performance.now() - opened >= heardAfter && held.length === 0)) {
+    const drop = (event) => {
+        // Judged by when the key was typed, not by when the page got to it.
+        if (!event.isTrusted || (event.timeStamp - opened >= heardAfter && !dialog.answered)) {
             return;
         }
         event.preventDefault();
         event.stopImmediatePropagation();
-        if (event.type === 'keydown') {
-            if (held.length === 0) {
-                later();
+        if (event.type === 'keydown' && !modifierKeys.includes(keyName(event))) {
+            if (dialog.answered) {
+                droppedByAnswered.at = performance.now();
+            } else {
+                tell();
             }
-            held.push({ key: keyName(event), shiftKey: event.shiftKey });
         }
     };
     for (const type of ['keydown', 'keypress', 'keyup']) {
-        dialog.addEventListener(type, hold, { capture: true });
+        dialog.addEventListener(type, drop, { capture: true });
     }
 }
 
 // A message dialog: a new element for each message, so that a screen reader hears each
-// as a new dialog when the focus moves into it; its answers go to the target given.
+// as a new dialog when the focus moves into it; its first answer goes to the target given.
 function createMessageBox(target) {
-    const answer = (kind) => () => post(target, kind);
     const dialog = document.createElement('dialog');
+    const answer = (kind) => () => {
+        if (!dialog.answered) {
+            dialog.answered = true;
+            post(target, kind);
+        }
+    };
     dialog.className = 'msgbox';
     dialog.setAttribute('role', 'alertdialog');
     dialog.setAttribute('aria-modal', 'true');
@@ -103,8 +96,13 @@ function createMessageBox(target) {
     cancel.textContent = 'Abbrechen';
     cancel.addEventListener('click', answer(EventKind.cancel));
     buttons.append(ok, cancel);
-    dialog.append(bar, body, buttons);
-    holdEarlyKeys(dialog);
+    // Said politely when a key came too early; not shown, after the buttons, so that the
+    // reading keys reach the text from them first.
+    const notice = document.createElement('div');
+    notice.className = 'visually-hidden notice';
+    notice.setAttribute('role', 'status');
+    dialog.append(bar, body, buttons, notice);
+    dropEarlyKeys(dialog, notice);
     // The focus stays in the open dialog: a screen reader that moves its caret over the
     // dialog's text takes it from the button, and keys would then reach nothing.
     dialog.addEventListener('focusout', (event) => {

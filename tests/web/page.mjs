@@ -59,7 +59,7 @@ Object.fromEntries(Object.entries(named).map(([key, steps]) => [key, steps.at(-1
 // The parts of the page that have no role or name, which a look's test measures or grabs:
 // the only selectors of the tests.
 const parts = {
-    client: '.client', caption: '.caption', ticks: '#TempoBar-frame .ticks', message: 'dialog[open] p',
+    client: '.client', caption: '.caption', ticks: '#TempoBar-frame .ticks', message: 'dialog[open] .body p',
     announcement: '#announcement', notice: '#not-loaded',
 };
 export const part = (page, name) => page.locator(parts[name]);
@@ -88,6 +88,11 @@ export const counterValue = (page) => shown(page, 'textbox', 'Lösung Nr.:').inp
 export function openDialogId(page) {
     return evaluateIn(page, (c) => c.dialog?.id ?? null);
 }
+
+// An open dialog takes keys once its first moment, in which it drops them, has passed;
+// the page behind leaves the tree then.
+export const dialogTakesKeys = (page) =>
+    waitIn(page, 'the dialog taking keys', (c) => c.dialog !== null && c.start.closest('[aria-hidden="true"]') !== null);
 
 export async function waitForDialog(page, previousId = null) {
     await waitIn(page, 'a new dialog', (c, previous) => c.dialog !== null && c.dialog.id !== previous, previousId);

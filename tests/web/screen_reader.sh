@@ -4,10 +4,10 @@
 # served site: Start said at load, with no reading of the page, and by where am I; the
 # board's row header and a square by Orca's table keys; the radio chosen by an arrow key
 # said chosen; every solution's dialog said once with "Alarm", its caption, text, solution
-# and focused button, all 92 in a row without a pause; keys typed before a dialog could be
-# heard held until then and acting in order, none lost; the check box's new state said
-# once; in a displayed search at 100 ms the focused list's newest line said at least once
-# a second; a dialog's solution read again while it is open; the error box in full; the
+# and focused button, all 92 in a row without a pause; a Return typed before a dialog
+# could be heard (two at once) doing nothing and said to be too early; the check box's
+# new state said once; in a displayed search at 100 ms the focused list's newest line
+# said at least once a second; a dialog's solution read again while it is open; the error box in full; the
 # window's close button ending the program.
 # Expects SITE (the built site folder) and OUT_DIR.
 # shellcheck source=../e2e/lib/orca.sh
@@ -111,10 +111,11 @@ for _ in $(seq 20); do
 done
 [ -n "$reached" ] || fail "Tab did not reach the strategies"
 
-# hear_dialog N: waits for solution N's dialog and fails unless Orca said it in full
-# before it: "Alarm" and the caption, the text with the solution, the focused button.
+# hear_dialog N [FROM]: waits for solution N's dialog and fails unless Orca said it in
+# full, since what was heard at FROM: "Alarm" and the caption, the text with the
+# solution, the focused button.
 hear_dialog() {
-    local from=${#heard[@]} said
+    local from=${2:-${#heard[@]}} said
     hear "*Lösung $1: *" >/dev/null
     hear "OK Druckknopf." >/dev/null
     said=$(printf '%s|' "${heard[@]:from}")
@@ -140,29 +141,58 @@ hear "Stöbern-Modus"
 xdotool key shift+Tab shift+Tab
 hear "Start Druckknopf."
 
-# All 92 solutions without a pause, each dialog said before Return answers it. At the
-# 40th, Return and then Tab, Tab, Return at once: those reach the 40th's dialog before it
-# could have been heard, are held, and then act in order once it was said: Abbrechen and
-# back to OK, and OK, which brings the 41st (one Tab lost would press Abbrechen).
+# answer PATTERN: presses Return in a dialog until Orca says what matches PATTERN, what
+# the answer brings. A Return in the dialog's first moment, before it could have been
+# heard, does nothing, and the dialog says so: then it is pressed again. answered_from is
+# where the last press began, early counts the presses said too early.
+early=0
+answer() {
+    for _ in $(seq 10); do
+        answered_from=${#heard[@]}
+        xdotool key Return
+        hear "@(Taste zu früh*|$1)" >/dev/null
+        [[ ${heard[-1]} == "Taste zu früh"* ]] || return 0
+        early=$((early + 1))
+    done
+    fail "Return did not answer the dialog"
+}
+
+# two_returns N: once dialog N-1 takes keys (a Tab acts, or is said to be too early),
+# Return twice at once: the first answers it, the second reaches it answered or dialog N
+# in its first moment, does nothing, and dialog N says that it came too early.
+two_returns() {
+    xdotool key Tab
+    hear "@(Taste zu früh*|Abbrechen Druckknopf.)" >/dev/null
+    if [[ ${heard[-1]} == Abbrechen* ]]; then
+        xdotool key shift+Tab
+        hear "OK Druckknopf." >/dev/null
+    fi
+    local from=${#heard[@]}
+    xdotool key Return Return
+    hear_dialog "$1" "$from"
+    said=$(printf '%s|' "${heard[@]:from}")
+    [[ $said == *"|Taste zu früh"* ]] || hear "Taste zu früh*" >/dev/null
+    said=$(printf '%s|' "${heard[@]:from}")
+    [[ $said != *"Lösung $(($1 + 1)):"* ]] || fail "the second Return answered dialog $1: '$said'"
+}
+
+# All 92 solutions without a pause, each dialog said before Return answers it, each
+# Return either answering or said to be too early; at the 40th two Returns at once.
 xdotool key Return
 hear "Enter"
 hear_dialog 1
-n=2
-while [ $n -le 92 ]; do
-    if [ $n -eq 40 ]; then
-        xdotool key Return Tab Tab Return
-        hear_dialog 40
-        n=41
-    else
-        xdotool key Return
+for n in $(seq 2 92); do
+    if [ "$n" -eq 40 ]; then
+        two_returns 40
+        continue
     fi
-    hear_dialog "$n"
-    n=$((n + 1))
+    answer "Alarm Informationen."
+    hear_dialog "$n" "$answered_from"
 done
+echo "Returns said too early: $early"
 
 # The search leaves the focus on the check box.
-xdotool key Return
-hear "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
+answer "Zeige Suchstrategie Kontrollkästchen nicht ausgewählt."
 
 tab_to() {
     for _ in $(seq 20); do
@@ -208,8 +238,7 @@ echo "where am I in the dialog: $said"
 
 # The error box for a counter that is no number, at the next solution, said in full; its
 # OK ends the search. The focus went back to the list.
-xdotool key Return
-hear "getestete Positionen*"
+answer "getestete Positionen*"
 tab_to Tab "Lösung Nr.:*"
 xdotool key ctrl+a
 from=${#heard[@]}
@@ -220,13 +249,12 @@ said=$(printf '%s|' "${heard[@]:from}")
 echo "the error box: $said"
 [[ $said == *"|Alarm achtdamen.|'abc' ist kein gültiger Integerwert.|OK Druckknopf."* ]] ||
     fail "the error box said as '$said'"
-xdotool key Return
-hear "Lösung Nr.:*"
+answer "Lösung Nr.:*"
 
 # The window's close button ends the program with exit code 0.
 tab_to Tab "Schließen Druckknopf."
 xdotool key Return
 hear "Das Programm ist beendet.*"
-echo "Orca said Start at load, the board by its table keys, the strategy chosen, all 92 dialogs in full, a dialog before"
-echo "the keys typed ahead acted, the box's state once, the list's newest line, a solution"
-echo "again, the error box; exit code 0"
+echo "Orca said Start at load, the board by its table keys, the strategy chosen, all 92 dialogs"
+echo "in full, each early Return too early, the box's state once, the list's newest line, a"
+echo "solution again, the error box; exit code 0"

@@ -17,6 +17,7 @@ const okFocus = (page) => ui.dialog(page, 'achtdamen').getByRole('button', { nam
 });
 
 async function closeErrorBox(page) {
+    await ui.dialogTakesKeys(page);
     await page.keyboard.press('Enter');
     await ui.waitIn(page, 'the error box closed', (c) => c.dialog === null);
 }

@@ -6,7 +6,10 @@ import * as ui from '../page.mjs';
 
 const ways = [
     ['Abbrechen', (page) => ui.dialog(page, 'Informationen').getByRole('button', { name: 'Abbrechen' }).click()],
-    ['Escape', (page) => page.keyboard.press('Escape')],
+    ['Escape', async (page) => {
+        await ui.dialogTakesKeys(page);
+        await page.keyboard.press('Escape');
+    }],
     // The caption bar is hidden from assistive technology, which closes the dialog by Escape.
     ["the dialog's close button", (page) => ui.dialog(page, 'Informationen').getByRole('button', { name: 'Schließen', includeHidden: true }).click()],
 ];
@@ -17,18 +20,17 @@ export default [
         async body(page) {
             await ui.start(page).click();
             const first = await ui.waitForDialog(page);
+            await ui.dialogTakesKeys(page);
             if (page.engine === 'chromium') {
                 const node = await axNode(page, 'alertdialog', 'Informationen');
                 equal(node.description, 'Weitersuchen? Lösung 1: a1, b5, c8, d6, e3, f7, g2, h4', "the dialog's description");
-                // Nothing behind the dialog takes input: the page behind leaves the tree a
-                // moment after the dialog opens.
-                await ui.waitIn(page, 'the page behind hidden', (c) => c.start.closest('[aria-hidden="true"]') !== null);
+                // Nothing behind the dialog takes input: the page behind is out of the tree.
                 check(!(await axTree(page)).some((n) => n.role === 'button' && n.name === 'Start'), 'Start behind the dialog');
             }
             equal(await ui.dialog(page, 'Informationen').count(), 1, 'one dialog named "Informationen"');
             await expectNoViolations(page, 'in the solution dialog');
             equal(await page.evaluate(() => document.activeElement.textContent), 'OK', 'the focus as the dialog opens');
-            // Keys that come before the dialog could have been heard act a moment later.
+            // Once the dialog could have been heard, keys act at once.
             for (const [key, next] of [['Tab', 'Abbrechen'], ['Tab', 'OK'], ['Shift+Tab', 'Abbrechen'], ['Shift+Tab', 'OK'], ['Shift+Tab', 'Abbrechen']]) {
                 await page.keyboard.press(key);
                 await waitUntil(page, `${key} within the dialog to ${next}`, (name) => document.activeElement.textContent === name, next);
@@ -40,11 +42,31 @@ export default [
         },
     },
     {
+        name: 'a key typed before a dialog could be heard does nothing, and the dialog says so',
+        async body(page) {
+            await ui.start(page).click();
+            const first = await ui.waitForDialog(page);
+            await ui.dialogTakesKeys(page);
+            // The second reaches the first dialog, answered, or the second in its first moment.
+            await page.keyboard.press('Enter');
+            await page.keyboard.press('Enter');
+            const second = await ui.waitForDialog(page, first);
+            await ui.waitIn(page, 'the dialog saying a key came too early',
+                (c) => c.dialog !== null && c.dialog.querySelector('[role="status"]').textContent.startsWith('Taste zu früh'));
+            equal(await ui.openDialogId(page), second, 'the dialog after two Returns at once');
+            equal(await ui.counterValue(page), '2', 'the counter after two Returns at once');
+            await page.keyboard.press('Enter');
+            await ui.waitForDialog(page, second);
+            equal(await ui.counterValue(page), '3', 'the counter after a third Return');
+        },
+    },
+    {
         name: 'an open dialog keeps the page behind from clicks, keys and the focus',
         async body(page) {
             await ui.showSearch(page, 0);
             await ui.start(page).click();
             const first = await ui.waitForDialog(page);
+            await ui.dialogTakesKeys(page);
             await ui.evaluateIn(page, (c) => {
                 globalThis.reached = [];
                 const record = (event) => event.target.closest('dialog') || globalThis.reached.push(`${event.type} ${event.target.id}`);

@@ -50,8 +50,10 @@ export default [
             equal(await ui.focusedName(page), 'Start', 'the focus after ticking');
             await page.keyboard.press('Enter');
             const first = await ui.waitForDialog(page);
+            await ui.dialogTakesKeys(page);
             await page.keyboard.press('Enter');
             await ui.waitForDialog(page, first);
+            await ui.dialogTakesKeys(page);
             await page.keyboard.press('Escape');
             await ui.waitForEnd(page, 0);
         },

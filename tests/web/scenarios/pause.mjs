@@ -87,6 +87,7 @@ export default [
             // The box shows the click at once; the program handles it only after OK.
             check(!(await ui.evaluateIn(page, (c) => c.display.checked)), 'the box while the dialog is open');
             check(await ui.evaluateIn(page, (c) => !c.list.hidden), 'the list while the dialog is open');
+            await ui.dialogTakesKeys(page);
             await page.keyboard.press('Enter');
             await ui.waitIn(page, 'the list hidden', (c) => c.list.hidden);
             check(!(await ui.display(page).isChecked()), 'the box after OK');
