@@ -251,6 +251,16 @@ echo "the error box: $said"
     fail "the error box said as '$said'"
 answer "Lösung Nr.:*"
 
+# A queen by the table keys, in browse mode: the board still shows the second solution,
+# at which the error box came; a1 holds a queen.
+xdotool key Insert+a
+hear "Stöbern-Modus"
+saying t "8."
+saying alt+shift+Down "Zeile 2, Spalte 1."
+saying alt+shift+Right "Zeile 2, Spalte 2."
+echo "a queen: $said"
+[[ $said == *"|Dame.|"* ]] || fail "the queen on a1 by the table keys: '$said'"
+
 # The window's close button ends the program with exit code 0.
 tab_to Tab "Schließen Druckknopf."
 xdotool key Return
