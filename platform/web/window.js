@@ -64,14 +64,30 @@ Object.assign(achtdamen, {
         window.element.hidden = false;
         // A screen reader says no focus that it learns of with the page's loading: the
         // control focused as the window shows is focused again once the page has loaded
-        // and the browser has told that.
+        // and the browser has told that, unless the user has begun meanwhile. A key in
+        // between finds the focus back where it was, so that Tab goes on from there.
         const frames = (count, then) => requestAnimationFrame(() => (count > 1 ? frames(count - 1, then) : then()));
+        let begun = false;
+        const begin = () => {
+            begun = true;
+        };
+        for (const type of ['keydown', 'pointerdown']) {
+            addEventListener(type, begin, { capture: true, once: true });
+        }
         const again = () => frames(2, () => {
             const focused = document.activeElement;
-            if (window.element.contains(focused)) {
-                focused.blur();
-                frames(2, () => focused.focus({ preventScroll: true }));
+            if (begun || !window.element.contains(focused)) {
+                return;
             }
+            const back = () => {
+                removeEventListener('keydown', back, { capture: true });
+                if (document.activeElement === null || document.activeElement === document.body) {
+                    focused.focus({ preventScroll: true });
+                }
+            };
+            addEventListener('keydown', back, { capture: true });
+            focused.blur();
+            frames(2, back);
         });
         if (document.readyState === 'complete') {
             again();
