@@ -84,8 +84,11 @@ Object.assign(achtdamen, {
                 if (document.activeElement === null || document.activeElement === document.body) {
                     focused.focus({ preventScroll: true });
                 }
+                focused.classList.remove('refocusing');
             };
             addEventListener('keydown', back, { capture: true });
+            // Its focus ring stays meanwhile, so that nothing is seen to change.
+            focused.classList.add('refocusing');
             focused.blur();
             frames(2, back);
         });
