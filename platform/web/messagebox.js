@@ -164,6 +164,10 @@ Object.assign(achtdamen, {
         for (const name of ['role', 'aria-labelledby', 'aria-describedby', 'aria-modal']) {
             dialog.removeAttribute(name);
         }
+        // Nor can Tab reach its buttons meanwhile.
+        for (const button of dialog.querySelectorAll('button')) {
+            button.tabIndex = -1;
+        }
         setTimeout(() => holder.remove(), heardAfter);
         const back = dialog.returnFocus;
         dialog.returnFocus = null;

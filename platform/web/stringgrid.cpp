@@ -80,12 +80,7 @@ GridCells TStringGrid::cells() const
 
 void TStringGrid::name(int col, int row)
 {
-    const bool fixedRow = row < fixedRows_;
-    const bool fixedCol = col < fixedCols_;
-    if (fixedRow && fixedCol) {
-        return;
-    }
-    if (fixedRow || fixedCol) {
+    if (row < fixedRows_ || col < fixedCols_) {
         return;
     }
     const String& text = texts_[at(col, row)];
