@@ -16,8 +16,7 @@ public:
     // The desktop's words for the states: the page's box, which shows a click at once, is
     // said in its new state by the screen reader itself.
     void setSpokenStates(const std::vector<String>& /*words*/) {}
-    // The state the program sees: the box shows a click at once, and the program sees it
-    // when it handles the click.
+    // The state as the last handled click left it.
     bool isChecked() const { return checked_; }
     void setChecked(bool checked);
     // Calls the handler whenever the box is ticked or unticked, by the user or the program.

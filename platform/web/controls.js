@@ -110,7 +110,7 @@ Object.assign(achtdamen, {
         element.id = name;
         element.classList.add('control');
         window.client.appendChild(element);
-        const control = { kind, element, focus: element };
+        const control = { kind, element, focus: element, target };
         controlKinds[kind](control, target, name);
         return control;
     },
@@ -168,7 +168,7 @@ Object.assign(achtdamen, {
     setWordWrap(control, wrap) {
         control.element.classList.toggle('wrap', wrap);
     },
-    setItems(control, target, items) {
+    setItems(control, items) {
         for (const radio of control.radios) {
             radio.parentNode.remove();
         }
@@ -182,7 +182,7 @@ Object.assign(achtdamen, {
             text.textContent = item;
             label.append(radio, text);
             control.element.append(label);
-            radio.addEventListener('click', () => post(target, EventKind.select, index));
+            radio.addEventListener('click', () => post(control.target, EventKind.select, index));
             return radio;
         });
     },

@@ -7,13 +7,14 @@
 
 // A long pasted or dropped text goes in as lines of their own, without the editor's
 // command, which takes seconds for it; a shorter one through the editor, which can undo
-// it. A long line is held in pieces that the browser
-// lays out only when they come into view: laying out a 1 MB line at the list's width
-// takes longer than a second; many lines are held in blocks of lines in the same way.
+// it. A long line is held in pieces that the browser lays out only when they come into
+// view: laying out a 1 MB line at the list's width takes longer than a second; many lines
+// are held in blocks of lines in the same way.
 const pieceLength = 4096;
 const blockLines = 256;
 const longPaste = 16384;
 
+const lineHeightOf = (style) => parseFloat(style.lineHeight) || 1.15 * parseFloat(style.fontSize);
 const isBlock = (node) => node.nodeType === Node.ELEMENT_NODE && node.classList.contains('lines');
 
 function lineOf(memo, node) {
@@ -61,7 +62,7 @@ function fillLine(memo, line, text) {
     const sample = text.slice(0, 256);
     const perCharacter = measure.measureText(sample).width / sample.length;
     const width = Math.max(memo.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight), 1);
-    const lineHeight = parseFloat(style.lineHeight) || 1.15 * parseFloat(style.fontSize);
+    const lineHeight = lineHeightOf(style);
     for (let at = 0; at < text.length;) {
         let end = Math.min(at + pieceLength, text.length);
         if (end < text.length) {
@@ -116,11 +117,10 @@ function deleteRange(memo, range) {
     if (first !== null && last !== null && first !== last && last.isConnected) {
         if (first.nodeType === Node.TEXT_NODE || last.nodeType === Node.TEXT_NODE) {
             first.after(last.textContent);
-            last.remove();
         } else {
             first.append(...last.childNodes);
-            last.remove();
         }
+        last.remove();
     }
     for (const block of Array.from(memo.children).filter((child) => isBlock(child) && !child.hasChildNodes())) {
         block.remove();
@@ -153,8 +153,7 @@ function insertText(memo, text) {
     const rest = tail.extractContents();
     fillLine(memo, line, lines[0]);
     let last = line;
-    const style = getComputedStyle(memo);
-    const lineHeight = parseFloat(style.lineHeight) || 1.15 * parseFloat(style.fontSize);
+    const lineHeight = lineHeightOf(getComputedStyle(memo));
     const middle = lines.length > blockLines + 1 ? lines.slice(1, -1) : [];
     if (middle.length > 0 && last.parentNode === memo) {
         for (let at = 0; at < middle.length; at += blockLines) {

@@ -9,7 +9,7 @@ void TRadioGroup::setItems(const std::vector<String>& items)
     for (const String& item : items) {
         texts.call<void>("push", toJs(item));
     }
-    call("setItems", targetIndex(), texts);
+    call("setItems", texts);
     count_ = static_cast<int>(items.size());
     index_ = -1;
 }

@@ -108,12 +108,15 @@ void TStringGrid::setCell(int col, int row, const String& text)
     texts_[at(col, row)] = text;
     if (row < fixedRows_ || col < fixedCols_) {
         call("gridCellText", static_cast<int>(at(col, row)), toJs(text));
-        // A label names the cells of its row or column.
-        for (int r = 0; r < rows_; ++r) {
+        // A label names the cells of its column or row (name passes over the labels).
+        if (row < fixedRows_) {
+            for (int r = 0; r < rows_; ++r) {
+                name(col, r);
+            }
+        }
+        if (col < fixedCols_) {
             for (int c = 0; c < columns_; ++c) {
-                if ((row < fixedRows_ && c == col) || (col < fixedCols_ && r == row)) {
-                    name(c, r);
-                }
+                name(c, row);
             }
         }
     } else {

@@ -19,7 +19,7 @@ void TTrackBar::setMaximum(int maximum)
 
 void TTrackBar::setValue(int value)
 {
-    value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    value_ = clamped(value);
     call("rangeValue", value_);
 }
 
@@ -46,6 +46,11 @@ void TTrackBar::setTickInterval(int interval)
     updateLimits();
 }
 
+int TTrackBar::clamped(int value) const
+{
+    return std::clamp(value, minimum_, std::max(minimum_, maximum_));
+}
+
 void TTrackBar::updateLimits()
 {
     call("rangeLimits", minimum_, maximum_, tickInterval_);
@@ -54,6 +59,6 @@ void TTrackBar::updateLimits()
 void TTrackBar::handle(EventKind kind, double value)
 {
     if (kind == EventKind::value) {
-        value_ = std::clamp(static_cast<int>(value), minimum_, std::max(minimum_, maximum_));
+        value_ = clamped(static_cast<int>(value));
     }
 }

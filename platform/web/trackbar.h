@@ -29,5 +29,7 @@ private:
     int tickInterval_ = 0;
     int pageStep_ = 0;
     int singleStep_ = 0;
+    // VALUE within the limits; a maximum below the minimum counts as the minimum.
+    int clamped(int value) const;
     void updateLimits();
 };

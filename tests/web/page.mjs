@@ -139,9 +139,9 @@ export function validSolution(text) {
     );
 }
 
-// Answers the open dialog by a click on its OK: a click acts at once, where a key in a
-// dialog's first 300 ms waits for that time (the page's gate for screen readers). The
-// scenarios that test the keys press them.
+// Answers the open dialog by a click on its OK: a click acts at once, where a key typed in
+// a dialog's first 300 ms is dropped (the page's gate for screen readers). The scenarios
+// that test the keys press them, once the dialog takes keys.
 export const clickOk = (page, name = 'Informationen') =>
     dialog(page, name).getByRole('button', { name: 'OK' }).click();
 
